@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tuskwatch {
+
+class Pack;
+class Types;
+
+/// Adds every class that content may name, the engine's included.
+void RegisterGameTypes(Types& types);
+
+/// Makes the current, new runtime the game's: its types, its save and the links between its folders.
+/// `saveKey` is the configured cipher key, if any. Raises `StartupError`.
+void PrepareGame(std::shared_ptr<const Pack> pack, const std::optional<std::string>& saveKey);
+
+/// Opens the first scene.
+void StartGame();
+
+}  // namespace tuskwatch
