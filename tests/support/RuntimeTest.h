@@ -51,6 +51,7 @@ protected:
     std::vector<std::string> logLines;  ///< everything logged, errors or not
 
 private:
+    std::string _home;
     std::vector<std::string> _errors;
 };
 

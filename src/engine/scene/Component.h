@@ -71,6 +71,7 @@ private:
 
     /// Runs whichever of `Awake`, `OnEnable` and `OnDisable` its state now calls for.
     void Reconcile();
+    void StopListening();
 
     Object* _object = nullptr;
     Transform* _transform = nullptr;
@@ -91,8 +92,12 @@ std::unique_ptr<T> MakeComponent() {
     using Inherited = void (Component::*)();
     auto made = std::make_unique<T>();
     Component& component = *made;
-    component._updates = !requires { requires std::is_same_v<decltype(&T::Update), Inherited>; };
-    component._lateUpdates = !requires { requires std::is_same_v<decltype(&T::LateUpdate), Inherited>; };
+    component._updates = !requires {
+        requires std::is_same_v<decltype(&T::Update), Inherited>;
+    };
+    component._lateUpdates = !requires {
+        requires std::is_same_v<decltype(&T::LateUpdate), Inherited>;
+    };
     return made;
 }
 

@@ -49,13 +49,14 @@ public:
 
 private:
     Value Resolve(const Value& value);
-    void CheckOne(const std::string& key, std::vector<std::string>& faults);
+    void Merge(Value& base, const Value& overlay);
 
     template <class T>
     using ByKey = std::map<std::string, T, std::less<>>;
     ByKey<Value> _documents;
     ByKey<std::unique_ptr<TemplateAsset>> _templates;
     ByKey<std::unique_ptr<DataAsset>> _data;
+    std::vector<std::unique_ptr<DataAsset>> _failedData;  ///< kept: an asset that did load may point to one
     std::vector<std::string> _resolving;
     bool _checking = false;
 };

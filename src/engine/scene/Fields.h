@@ -32,6 +32,9 @@ struct Field {
 
     const std::string& Text() const;
     const Value::List& List() const;
+    const Value::Members& Members() const;
+    /// A new component or data asset of the class named.
+    std::unique_ptr<Entity> Make(std::string_view className) const;
     /// The object that the text names. "." is `object` itself and ".." its parent. Any other first name is sought
     /// among `object`'s descendants, shallowest first, then in the same way from each ancestor in turn.
     /// Further names, after "/", are children.
@@ -103,7 +106,9 @@ void ReadField(const Field& field, E& target) {
 }
 
 template <class T>
-requires requires(T& record, Fields& fields) { record.Describe(fields); }
+requires requires(T& record, Fields& fields) {
+    record.Describe(fields);
+}
 void ReadField(const Field& field, T& record) {
     Fields fields(field);
     record.Describe(fields);

@@ -49,6 +49,7 @@ private:
     Vec2 _anchoredPosition{0};
     Vec2 _sizeDelta{100};
     Vec2 _size{100};
+    Rect _arrangedFor;  ///< the local rectangle that the children were last laid out in
 };
 
 }  // namespace tuskwatch

@@ -78,7 +78,8 @@ public:
         return _transform->Parent() ? _transform->Parent()->GetObject().GetComponentInParent<T>() : nullptr;
     }
 
-    /// On this object and its descendants, parents first. Children whose own flag is off are passed over unless asked for.
+    /// On this object and its descendants, parents first. Children whose own flag is off are passed over unless asked
+    /// for.
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeHidden = false) const {
         std::vector<T*> all = GetComponents<T>();
@@ -106,6 +107,8 @@ private:
     static T* As(Component& component) {
         return component._doomed ? nullptr : dynamic_cast<T*>(&component);
     }
+    /// Brings a new root to life: under `parent`, or in the active scene.
+    void Join(Transform* parent, bool worldPositionStays);
     /// Brings `_active` and the components' hooks, here and below, in line with the flags.
     void Reconcile();
     void PropagateActive(std::vector<Component*>& affected);

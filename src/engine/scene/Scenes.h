@@ -75,6 +75,7 @@ private:
     Object& NewObject(std::string name, Object::Kind kind);
     /// Makes a root a member of `scene`, or of none.
     static void Assign(Object& root, Scene* scene);
+    void Empty(Scene& scene);
     void OnRunning(Component& component);
     void OnStopped(Component& component);
     void StartNew();

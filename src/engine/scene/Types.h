@@ -27,6 +27,13 @@ public:
         (AddOne<Classes>(), ...);
     }
 
+    /// Has the content check load every file under `folder` as a `T`, whether or not anything names it.
+    template <class T>
+    void AddAssets(std::string_view folder) {
+        _assetFolders[folder] = [](std::string_view key) { T::Load(key); };
+    }
+    const auto& AssetFolders() const { return _assetFolders; }
+
     const Info* Find(std::string_view name) const {
         const auto found = _classes.find(name);
         return found == _classes.end() ? nullptr : &found->second;
@@ -47,6 +54,7 @@ private:
     }
 
     std::map<std::string_view, Info> _classes;
+    std::map<std::string_view, void (*)(std::string_view)> _assetFolders;
 };
 
 /// Adds the engine's own classes.

@@ -1,0 +1,7 @@
+#include "engine/scene/Types.h"
+
+namespace tuskwatch {
+
+void RegisterEngineTypes([[maybe_unused]] Types& types) {}
+
+}  // namespace tuskwatch

@@ -1,0 +1,24 @@
+#include "engine/base/Color.h"
+
+#include <array>
+#include <charconv>
+
+namespace tuskwatch {
+
+std::optional<Color> Color::Parse(std::string_view text) {
+    if (!text.starts_with('#')) return std::nullopt;
+    text.remove_prefix(1);
+    if (text.size() != 3 && text.size() != 4 && text.size() != 6 && text.size() != 8) return std::nullopt;
+
+    const size_t digits = text.size() <= 4 ? 1 : 2;
+    std::array<float, 4> channels{1, 1, 1, 1};
+    for (size_t i = 0; i * digits < text.size(); ++i) {
+        const char* first = text.data() + i * digits;
+        unsigned level = 0;
+        if (std::from_chars(first, first + digits, level, 16).ptr != first + digits) return std::nullopt;
+        channels[i] = static_cast<float>(level) / (digits == 1 ? 15.0f : 255.0f);
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+}  // namespace tuskwatch
