@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -16,10 +17,18 @@ using Vec2Int = glm::ivec2;
 
 inline constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
-inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-inline float SqrLength(Vec2 v) { return v.x * v.x + v.y * v.y; }
-inline float SqrDistance(Vec2 a, Vec2 b) { return SqrLength(a - b); }
-inline float AngleOf(Vec2 direction) { return std::atan2(direction.y, direction.x) / kRadiansPerDegree; }
+inline float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+inline float SqrLength(Vec2 v) {
+    return v.x * v.x + v.y * v.y;
+}
+inline float SqrDistance(Vec2 a, Vec2 b) {
+    return SqrLength(a - b);
+}
+inline float AngleOf(Vec2 direction) {
+    return std::atan2(direction.y, direction.x) / kRadiansPerDegree;
+}
 
 inline Vec2 DirectionOf(float degrees) {
     return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};
@@ -41,6 +50,12 @@ struct Rect {
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     bool operator==(const Rect&) const = default;
 };
+
+/// What two rectangles share; it has no area when they do not meet.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.min, b.min);
+    return {min, glm::max(min, glm::min(a.max, b.max))};
+}
 
 /// Maps points of one frame into another: where its two axes and its origin lie.
 struct Affine {
@@ -66,6 +81,12 @@ struct Affine {
         Affine inverse{Vec2{y.y, -x.y} * factor, Vec2{-y.x, x.x} * factor, Vec2{0}};
         inverse.origin = -inverse.Vector(origin);
         return inverse;
+    }
+
+    /// The point of this frame that maps to `outer`; none when the frame is scaled to nothing.
+    std::optional<Vec2> PointWithin(Vec2 outer) const {
+        if (std::abs(Determinant()) <= 1e-20f) return std::nullopt;
+        return Inverse().Point(outer);
     }
 };
 
