@@ -36,9 +36,11 @@ public:
     /// Moves the entry to the table `damaged`; it then reads as missing.
     void SetAside(std::string key);
 
+    /// Saves now, without waiting for the end of the frame. A failure is logged, and the writes are kept for another try.
+    void Save();
+
 private:
-    /// A failure is logged once, and the writes are kept for another try.
-    void Commit();
+    void OnFrameEnd();
     void WriteChanges();
 
     std::string _file;
@@ -47,7 +49,8 @@ private:
     std::map<std::string, std::optional<std::string>, std::less<>> _changes;  ///< no value: deleted
     std::vector<std::pair<std::string, std::string>> _damaged;
     std::unique_ptr<Database> _database;
-    std::optional<double> _failedAt;  ///< real time of the last try, while saving fails
+    bool _failing = false;
+    float _secondsSinceTry = 0;
 };
 
 }  // namespace tuskwatch
