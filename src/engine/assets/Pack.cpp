@@ -2,9 +2,7 @@
 
 #include <filesystem>
 
-#include <fmt/format.h>
-#include <openssl/sha.h>
-
+#include "engine/base/Sha256.h"
 #include "engine/storage/Files.h"
 
 namespace tuskwatch {
@@ -12,12 +10,6 @@ namespace tuskwatch {
 namespace {
 
 constexpr double kMaxEntryBytes = 1 << 30;
-
-std::string Sha256(std::string_view bytes) {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
-    return fmt::format("{:02x}", fmt::join(digest, ""));
-}
 
 PackEntry ParseEntry(Value line) {
     const double size = line["size"].AsNumber();
@@ -51,7 +43,9 @@ PackEntry PackEntry::Of(std::string key, std::string file, std::string_view byte
     return {.key = std::move(key), .file = std::move(file), .size = std::ssize(bytes), .sha256 = Sha256(bytes)};
 }
 
-bool PackEntry::Matches(std::string_view bytes) const { return std::ssize(bytes) == size && Sha256(bytes) == sha256; }
+bool PackEntry::Matches(std::string_view bytes) const {
+    return std::ssize(bytes) == size && Sha256(bytes) == sha256;
+}
 
 Pack::Pack(const std::string& folder, const std::string& home)
     : Pack(folder, home, ReadCatalogue(folder + "/" + kCatalogue)) {}
@@ -78,7 +72,9 @@ std::string Pack::CatalogueText(const std::vector<PackEntry>& entries) {
     return Value(std::move(lines)).ToText(true);
 }
 
-std::string Pack::DefaultFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pack"; }
+std::string Pack::DefaultFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pack";
+}
 
 std::string Pack::Read(std::string_view key) const {
     const auto found = _entries.find(key);
