@@ -4,10 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/Device.h"
+
 namespace tuskwatch {
 
 class Pack;
 class Types;
+
+/// The device, with this game's version and identifier filled in.
+Device AsGameDevice(Device device);
+
+/// The pack in `folder`, with every file verified. Raises `StartupError`.
+std::shared_ptr<Pack> OpenPack(const std::string& folder, const std::string& home);
 
 /// Adds every class that content may name, the engine's included.
 void RegisterGameTypes(Types& types);

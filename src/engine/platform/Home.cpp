@@ -1,6 +1,8 @@
 #include "engine/platform/Home.h"
 
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include <SDL.h>
 #include <fcntl.h>

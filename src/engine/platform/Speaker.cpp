@@ -2,6 +2,8 @@
 
 #include <array>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/StartupError.h"
 #include "engine/flow/Time.h"

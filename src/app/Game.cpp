@@ -1,0 +1,41 @@
+#include "app/Game.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Pack.h"
+#include "engine/base/StartupError.h"
+#include "engine/scene/Types.h"
+#include "engine/storage/Preferences.h"
+
+namespace tuskwatch {
+
+Device AsGameDevice(Device device) {
+    device.version = "1.0.0";
+    device.bundleId = "org.tuskwatch.game";
+    return device;
+}
+
+std::shared_ptr<Pack> OpenPack(const std::string& folder, const std::string& home) {
+    try {
+        auto pack = std::make_shared<Pack>(folder, home);
+        pack->Verify();
+        return pack;
+    } catch (const ContentError& error) {
+        throw StartupError(fmt::format("The game's content has to be installed again: {}.", error.what()));
+    }
+}
+
+void RegisterGameTypes(Types& types) {
+    RegisterEngineTypes(types);
+}
+
+void PrepareGame(std::shared_ptr<const Pack> pack, [[maybe_unused]] const std::optional<std::string>& saveKey) {
+    RegisterGameTypes(Types::Get());
+    Runtime::Emplace<Assets>(std::move(pack));
+    Preferences::Get();
+}
+
+void StartGame() {
+    Scenes::Get().Load("Startup");
+}
+
+}  // namespace tuskwatch
