@@ -1,7 +1,14 @@
+#include "engine/animation/Rig.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavGraph.h"
 #include "engine/scene/Types.h"
 
 namespace tuskwatch {
 
-void RegisterEngineTypes([[maybe_unused]] Types& types) {}
+void RegisterEngineTypes(Types& types) {
+    types.Add<Rig>();
+    types.AddAssets<RigData>("rigs/");
+    types.Add<NavGraph, NavObstacle, NavAgent>();
+}
 
 }  // namespace tuskwatch

@@ -51,7 +51,8 @@ protected:
 };
 
 /// Tweens, pauses and callbacks on one timeline. It takes over the tweens that it is given, and each of them
-/// takes its start value when its turn comes. An empty sequence completes at the next tween update.
+/// takes its start value when its turn comes. An empty sequence completes at the next tween update, and a
+/// looping one always restarts.
 class Sequence : public Tween {
 public:
     using Tween::Tween;
@@ -118,7 +119,8 @@ Tween Fade(T& target, float to, float seconds) {
 template <class T>
 Tween Fill(T& image, float to, float seconds) {
     return To(
-        image, [&image] { return image.FillAmount(); }, [&image](float fill) { image.SetFillAmount(fill); }, to, seconds);
+        image, [&image] { return image.FillAmount(); }, [&image](float fill) { image.SetFillAmount(fill); }, to,
+        seconds);
 }
 
 }  // namespace Tweens

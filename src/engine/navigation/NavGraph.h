@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+namespace tuskwatch {
+
+class NavMesh;
+
+/// An upright box about its object's position that agents walk round, from the next scan on.
+class NavObstacle final : public Component {
+public:
+    Vec2 size{1};  ///< world units
+
+    void Describe(Fields& fields) override;
+};
+
+/// The field that agents walk on, about its object's position. Without one they walk straight.
+class NavGraph final : public Component {
+public:
+    Vec2 size{20};           ///< world units
+    float cellSize = 0.1f;   ///< how finely it is sampled
+    float clearance = 0.2f;  ///< how far an agent's centre stays from an obstacle
+
+    /// Rebuilds the running graph, if there is one, round the obstacles that are shown now.
+    static void Scan();
+    /// Null before the first scan.
+    static const NavMesh* Mesh();
+
+    void Describe(Fields& fields) override;
+    void Check(Checker& checker) const override;
+    void OnEnable() override;
+
+private:
+    std::shared_ptr<const NavMesh> _mesh;
+};
+
+}  // namespace tuskwatch
