@@ -106,7 +106,8 @@ void ScrollList::OnDisable() {
 }
 
 void ScrollList::OnBeginDrag(const PointerEvent& event) {
-    _grip = _scroll - HeightOf(event);
+    const float end = Clamped(_scroll);
+    _grip = end + PullOf(_scroll - end, GetRect().Size().y) - HeightOf(event);
 }
 
 void ScrollList::OnDrag(const PointerEvent& event) {
