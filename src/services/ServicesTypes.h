@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tuskwatch {
+
+class Types;
+
+void RegisterServicesTypes(Types& types);
+
+}  // namespace tuskwatch
