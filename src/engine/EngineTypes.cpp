@@ -1,4 +1,5 @@
 #include "engine/animation/Rig.h"
+#include "engine/animation/RigGraphic.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavGraph.h"
 #include "engine/scene/Types.h"
@@ -6,7 +7,7 @@
 namespace tuskwatch {
 
 void RegisterEngineTypes(Types& types) {
-    types.Add<Rig>();
+    types.Add<Rig, RigGraphic>();
     types.AddAssets<RigData>("rigs/");
     types.Add<NavGraph, NavObstacle, NavAgent>();
 }

@@ -110,7 +110,7 @@ void RigPlayer::AdvanceTrack(size_t track, float seconds) {
     }
 }
 
-void RigPlayer::SampleTracks() {
+void RigPlayer::SampleTracks() const {
     if (_tracks.empty() && _heldWeight > 0) {
         _local = _held;
         return;
@@ -141,7 +141,7 @@ void RigPlayer::SampleTracks() {
     }
 }
 
-std::span<const BonePose> RigPlayer::Pose() {
+std::span<const BonePose> RigPlayer::Pose() const {
     if (!_data) return {};
     if (std::exchange(_posed, true)) return _pose;
     SampleTracks();
@@ -158,7 +158,7 @@ std::span<const BonePose> RigPlayer::Pose() {
     return _pose;
 }
 
-void RigPlayer::DrawRig(DrawList& list, const Affine& toWorld, Color tint, const Material& material) {
+void RigPlayer::DrawRig(DrawList& list, const Affine& toWorld, Color tint, const Material& material) const {
     if (!_data) return;
     const std::span<const BonePose> pose = Pose();
     for (const RigData::Part& part : _data->parts) {

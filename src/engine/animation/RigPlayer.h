@@ -64,7 +64,7 @@ public:
     void SetTimeScale(float timeScale) { _timeScale = timeScale; }
 
     /// One entry for each bone of `Data()`.
-    std::span<const BonePose> Pose();
+    std::span<const BonePose> Pose() const;
     /// For a `Check`: the rig has the clip that `field` names, with that event in it if one is given.
     void RequireClip(Checker& checker, std::string_view field, std::string_view clip,
                      std::string_view event = {}) const;
@@ -74,7 +74,7 @@ protected:
     /// "rig", "clip" (played from the start), "loop" and "timeScale".
     void DescribeRig(Fields& fields);
     void SetRunning(bool running);
-    void DrawRig(DrawList& list, const Affine& toWorld, Color tint, const Material& material);
+    void DrawRig(DrawList& list, const Affine& toWorld, Color tint, const Material& material) const;
 
 private:
     friend class RigSystem;
@@ -89,19 +89,19 @@ private:
     void Advance(float seconds);
     void AdvanceTrack(size_t track, float seconds);
     void HoldPose();
-    void SampleTracks();
+    void SampleTracks() const;
 
     const RigData* _data = nullptr;
     std::string _clip;
     bool _loop = true;
     bool _running = false;
-    bool _posed = false;
+    mutable bool _posed = false;
     float _timeScale = 1;
     float _heldWeight = 0;  ///< how much of `_held` still shows
     std::vector<std::shared_ptr<TrackEntry>> _tracks;
-    std::vector<LocalPose> _local;
+    mutable std::vector<LocalPose> _local;
     std::vector<LocalPose> _held;
-    std::vector<BonePose> _pose;
+    mutable std::vector<BonePose> _pose;
 };
 
 }  // namespace tuskwatch
