@@ -28,6 +28,10 @@ struct Bitmap {
     uint8_t* At(int x, int y) { return &bytes[(static_cast<size_t>(y) * size.x + x) * 4]; }
     const uint8_t* At(int x, int y) const { return &bytes[(static_cast<size_t>(y) * size.x + x) * 4]; }
     Color Pixel(int x, int y) const;
+    /// The part must lie inside.
+    Bitmap Cropped(Vec2Int topLeft, Vec2Int pixels) const;
+    /// Turns premultiplied alpha into straight alpha.
+    void Unpremultiply();
     /// Half as wide and high: each pixel is the mean of four.
     Bitmap Halved() const;
 };

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
+#include "engine/render/gl/Mesh.h"
 
 namespace tuskwatch {
 
@@ -35,6 +34,8 @@ struct GlyphStyle {
 /// A null sprite is plain white, and a null material does nothing.
 class DrawList {
 public:
+    explicit DrawList(TextureStore& textures) : _textures(textures) {}
+
     /// At its world size, with its pivot on the frame's origin.
     void AddSprite(const Sprite& sprite, const Affine& toWorld, Color color, const Material* material = nullptr);
     /// The part `uv` of the sprite, stretched over `rect` of the frame.
@@ -56,9 +57,26 @@ public:
     /// The part of the world that can show now: the camera's view inside the clips.
     const Rect& Visible() const { return _clips.back(); }
 
+    /// Empties the list for a camera that shows `view` on so many pixels.
+    void Begin(const Rect& view, Vec2Int pixels);
+    const Mesh& GetMesh() const { return _mesh; }
+
 private:
-    friend class RenderSystem;
+    struct Shape;
+
+    void AddPicture(const Sprite* sprite, Shape& shape, const Material* material);
+    /// False when nothing is left of it.
+    bool ClipToVisible(Shape& shape) const;
+    void Emit(const Shape& shape, const MeshVertex& common, const MeshBatch& needs, float pixels);
+    MeshBatch& BatchFor(const MeshBatch& needs, float pixels);
+
+    TextureStore& _textures;
+    Mesh _mesh;
     std::vector<Rect> _clips;
+    float _pixelsPerArea = 1;  ///< pixels in a square world unit
+    float _batchPixels = 0;    ///< covered by the last batch
+    float _batchWaste = 0;     ///< work that its shader does for pixels that do not need it
+    float _wasteLimit = 0;
 };
 
 }  // namespace tuskwatch

@@ -12,7 +12,7 @@ namespace tuskwatch {
 
 class Camera;
 class Renderer;
-class SpriteAtlas;
+struct AtlasPage;
 
 /// Draws what the cameras see. Until it is attached to a window it draws nothing and decodes no picture.
 class RenderSystem {
@@ -33,6 +33,8 @@ public:
     void Render(const Camera& camera);
     /// What was last drawn, opaque. Call it before the window presents.
     Bitmap ReadScreen() const;
+    /// Brings the page to the GPU ahead of its first use.
+    void Upload(AtlasPage& page);
     /// Waits until the GPU has done all that it was asked.
     void Finish() const;
     /// Since the last `DrawFrame` began.
@@ -40,10 +42,10 @@ public:
 
 private:
     friend class Renderer;
-    friend class SpriteAtlas;
     struct Gpu;
 
     void CollectVisible(const Camera& camera);
+    void RequestNewAtlases();
 
     RunList<Renderer> _renderers;
     std::vector<std::pair<SortKey, Renderer*>> _visible;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Math.h"
+#include "engine/render/Bitmap.h"
 
 namespace tuskwatch {
 
@@ -46,6 +46,8 @@ public:
     bool HasBorder() const { return _border != SpriteBorder{}; }
     /// At a point given as shares of its size from the bottom left; 0 outside. The first call decodes its page.
     float AlphaAt(Vec2 share) const;
+    /// Its premultiplied pixels, decoded anew.
+    Bitmap Pixels() const;
 
     AtlasPage& Page() const { return *_page; }
     /// Its place on the page, from the top left.
@@ -64,6 +66,7 @@ private:
     float _pixelsPerUnit = 1;
     SpriteBorder _border;
     std::string _key;
+    mutable std::vector<uint8_t> _alpha;  ///< empty until a hit test asks
 };
 
 }  // namespace tuskwatch

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,14 @@
 namespace tuskwatch {
 
 class SpriteAtlas;
+
+/// Where the GPU holds a page.
+struct PagePlace {
+    int texture = 0;  ///< numbered by the texture store
+    int layer = 0;
+    int row = 0;
+    Vec2 texelSize{0};  ///< in texture coordinates
+};
 
 /// One picture file of an atlas. Its colours are premultiplied by their alpha.
 struct AtlasPage {
@@ -27,21 +36,21 @@ struct AtlasPage {
     /// Raises `ContentError`.
     Bitmap Decode() const;
 
-    SpriteAtlas* atlas = nullptr;
+    const SpriteAtlas* atlas = nullptr;
     std::string key;
     Vec2Int size{0};
     bool shared = false;         ///< otherwise it is one large picture, with a texture of its own
-    std::vector<uint8_t> alpha;  ///< empty until a hit test asks
-    int placement = -1;          ///< the texture store's number for it, once it has been drawn
+    std::optional<PagePlace> place;  ///< while it is on the GPU
 };
 
 /// The sprites of one top folder of `content/art`. A page is decoded when it is first drawn, or by `Preload`.
 class SpriteAtlas {
 public:
     using Answer = std::function<void(const SpriteAtlas*)>;
+    static constexpr std::string_view kKeyPrefix = "atlases/";
 
     /// Content key of the index of the atlas of that name. Its pages are `<key>/0`, `<key>/1` and so on.
-    static std::string KeyOf(std::string_view name) { return "atlases/" + std::string(name); }
+    static std::string KeyOf(std::string_view name) { return std::string(kKeyPrefix).append(name); }
     /// Takes the name or the content key. Raises `ContentError`.
     static const SpriteAtlas& Load(std::string_view name);
     static const SpriteAtlas* Find(std::string_view name);

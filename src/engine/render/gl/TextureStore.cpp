@@ -1,0 +1,142 @@
+#include "engine/render/gl/TextureStore.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Texture.h"
+
+namespace tuskwatch {
+namespace {
+
+constexpr int kShared = 0;
+constexpr int kSide = AtlasPage::kSharedSize;
+/// Enough for the first screen. Growing holds two copies for a moment, so the next step is to all that the pack needs.
+constexpr size_t kFirstLayers = 4;
+/// Large pictures that are out of use are kept up to this many pixels.
+constexpr int kStalePixels = 3'500'000;
+
+GLuint NewTexture(GLenum kind, GLint minFilter) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(kind, name);
+    glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(kind, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(kind, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+/// Blending two levels would add half to the cost of every pixel on a software rasteriser.
+GLuint NewArray(Vec2Int size, size_t layers) {
+    const GLuint name = NewTexture(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_NEAREST);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, AtlasPage::kMipLevels, GL_RGBA8, size.x, size.y, static_cast<GLsizei>(layers));
+    return name;
+}
+
+size_t LayersForWholePack() {
+    size_t rows = 0;
+    for (const std::string& name : SpriteAtlas::Names()) {
+        for (const AtlasPage& page : SpriteAtlas::Load(name).Pages()) rows += page.shared ? page.size.y : 0;
+    }
+    // One for the remainder, and one for the gaps that pages leave.
+    return rows / kSide + 2;
+}
+
+}  // namespace
+
+TextureStore::TextureStore() : _arrays(1) {
+    GrowShared(kFirstLayers);
+    Bitmap patch(Vec2Int{2 * AtlasPage::kCell});
+    std::ranges::fill(patch.bytes, 255);
+    _white = PlaceShared(patch.size.y);
+    Write(_white, std::move(patch));
+}
+
+TextureStore::~TextureStore() {
+    for (const ArrayTexture& texture : _arrays) glDeleteTextures(1, &texture.name);
+    for (const GlyphTexture& texture : _glyphs) glDeleteTextures(1, &texture.name);
+}
+
+void TextureStore::Upload(AtlasPage& page) {
+    Bitmap bitmap = page.Decode();
+    page.place = page.shared ? PlaceShared(page.size.y) : PlaceAlone(page);
+    Write(*page.place, std::move(bitmap));
+    if (_knownAtlases.insert(page.atlas).second) _newAtlases.push_back(page.atlas);
+}
+
+PagePlace TextureStore::PlaceShared(int rows) {
+    size_t layer = 0;
+    while (layer < _rowsTaken.size() && _rowsTaken[layer] + rows > kSide) ++layer;
+    if (layer == _rowsTaken.size()) GrowShared(std::max(layer + 1, LayersForWholePack()));
+    const int row = std::exchange(_rowsTaken[layer], _rowsTaken[layer] + rows);
+    return {kShared, static_cast<int>(layer), row, Vec2{1.0f / kSide}};
+}
+
+void TextureStore::GrowShared(size_t layers) {
+    const GLuint old = std::exchange(_arrays[kShared].name, NewArray(Vec2Int{kSide}, layers));
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    for (int layer = 0; layer < std::ssize(_rowsTaken); ++layer) {
+        for (int level = 0; level < AtlasPage::kMipLevels; ++level) {
+            glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, old, level, layer);
+            glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, 0, 0, kSide >> level, kSide >> level);
+        }
+    }
+    glDeleteFramebuffers(1, &reader);
+    glDeleteTextures(1, &old);
+    _rowsTaken.resize(layers);
+}
+
+PagePlace TextureStore::PlaceAlone(AtlasPage& page) {
+    DropStalePictures();
+    auto free = std::ranges::find(_arrays, 0u, &ArrayTexture::name);
+    if (free == _arrays.end()) free = _arrays.emplace(free);
+    *free = {NewArray(page.size, 1), &page, _frame};
+    return {static_cast<int>(free - _arrays.begin()), 0, 0, 1.0f / Vec2(page.size)};
+}
+
+void TextureStore::DropStalePictures() {
+    std::vector<ArrayTexture*> stale;
+    for (ArrayTexture& texture : _arrays) {
+        if (texture.page && texture.lastUse < _frame - 1) stale.push_back(&texture);
+    }
+    std::ranges::sort(stale, std::greater{}, &ArrayTexture::lastUse);
+    int pixels = 0;
+    for (ArrayTexture* texture : stale) {
+        pixels += texture->page->size.x * texture->page->size.y;
+        if (pixels <= kStalePixels) continue;
+        glDeleteTextures(1, &texture->name);
+        texture->page->place.reset();
+        *texture = {};
+    }
+}
+
+void TextureStore::Write(const PagePlace& place, Bitmap bitmap) const {
+    BindPictures(place.texture);
+    for (int level = 0; level < AtlasPage::kMipLevels; ++level) {
+        if (level > 0) bitmap = bitmap.Halved();
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, place.row >> level, place.layer, bitmap.size.x, bitmap.size.y, 1,
+                        GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+    }
+}
+
+void TextureStore::BindPictures(int texture) const { glBindTexture(GL_TEXTURE_2D_ARRAY, _arrays[texture].name); }
+
+void TextureStore::BindGlyphs(const Texture& texture) {
+    const Vec2Int size = texture.Size();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const auto known = std::ranges::find_if(_glyphs, [&](const GlyphTexture& held) { return held.source == &texture; });
+    if (known != _glyphs.end()) {
+        glBindTexture(GL_TEXTURE_2D, known->name);
+    } else {
+        _glyphs.push_back({&texture, NewTexture(GL_TEXTURE_2D, GL_LINEAR)});
+        const std::vector<uint8_t> zeros(static_cast<size_t>(size.x) * size.y);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, zeros.data());
+        texture._firstChangedRow = 0;
+    }
+    const int first = std::exchange(texture._firstChangedRow, size.y);
+    const int rows = static_cast<int>(texture._pixels.size()) / size.x - first;
+    if (rows <= 0) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, rows, GL_RED, GL_UNSIGNED_BYTE, &texture._pixels[first * size.x]);
+}
+
+}  // namespace tuskwatch

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace tuskwatch {
+
+class Texture;
+
+/// Holds pictures on the GPU. The shared pages of all atlases are stacked in the layers of one array texture, so
+/// sprites never split a batch. A large picture has a texture of its own, which may be given up once it is out of use.
+class TextureStore {
+public:
+    /// The middle of the plain white patch.
+    static constexpr Rect kWhiteTexels{Vec2{AtlasPage::kCell}, Vec2{AtlasPage::kCell}};
+
+    TextureStore();
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+
+    void BeginFrame() { ++_frame; }
+    /// Decodes and uploads the page if need be. Raises `ContentError`.
+    const PagePlace& Use(AtlasPage& page) {
+        if (!page.place) Upload(page);
+        _arrays[page.place->texture].lastUse = _frame;
+        return *page.place;
+    }
+    const PagePlace& White() const { return _white; }
+    /// The atlases whose first page has been uploaded since the last call.
+    std::vector<const SpriteAtlas*> TakeNewAtlases() { return std::exchange(_newAtlases, {}); }
+
+    /// These two bind to the active texture unit.
+    void BindPictures(int texture) const;
+    void BindGlyphs(const Texture& texture);
+
+private:
+    struct ArrayTexture {
+        unsigned name = 0;
+        AtlasPage* page = nullptr;  ///< the large picture that it holds
+        int64_t lastUse = 0;
+    };
+    struct GlyphTexture {
+        Ref<const Texture> source;
+        unsigned name = 0;
+    };
+
+    void Upload(AtlasPage& page);
+    PagePlace PlaceShared(int rows);
+    PagePlace PlaceAlone(AtlasPage& page);
+    void GrowShared(size_t layers);
+    void DropStalePictures();
+    void Write(const PagePlace& place, Bitmap bitmap) const;
+
+    std::vector<ArrayTexture> _arrays;  ///< the shared one first
+    std::vector<int> _rowsTaken;        ///< of each of its layers
+    std::vector<GlyphTexture> _glyphs;
+    PagePlace _white;
+    std::set<const SpriteAtlas*> _knownAtlases;
+    std::vector<const SpriteAtlas*> _newAtlases;
+    int64_t _frame = 0;
+};
+
+}  // namespace tuskwatch
