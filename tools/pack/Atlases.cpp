@@ -96,7 +96,9 @@ Vec2Int CellSize(const SvgSprite& sprite) {
     return glm::min((sprite.pixels.size + 2 * kGutter + kCell - 1) / kCell * kCell, kLargestPage);
 }
 
-Vec2Int InsetInCell(const SvgSprite& sprite) { return (CellSize(sprite) - sprite.pixels.size) / 2; }
+Vec2Int InsetInCell(const SvgSprite& sprite) {
+    return (CellSize(sprite) - sprite.pixels.size) / 2;
+}
 
 bool IsShared(const SvgSprite& sprite) {
     const Vec2Int cell = CellSize(sprite);
@@ -205,7 +207,8 @@ bool ReportFaults(const Atlas& atlas, std::vector<std::string>& faults) {
         faults.insert(faults.end(), source.faults.begin(), source.faults.end());
         for (const SvgSprite& sprite : source.sprites) {
             if (keys.insert(sprite.key).second) continue;
-            faults.push_back(fmt::format("art/{}.svg: sprite \"{}\": another file has that key", source.key, sprite.key));
+            faults.push_back(
+                fmt::format("art/{}.svg: sprite \"{}\": another file has that key", source.key, sprite.key));
         }
     }
     return faults.size() > before;

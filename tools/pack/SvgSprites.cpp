@@ -25,7 +25,9 @@ using Owned = std::unique_ptr<T, decltype([](T* owned) { Free(owned); })>;
 using XmlDocument = Owned<xmlDoc, xmlFreeDoc>;
 using SvgHandle = Owned<RsvgHandle, g_object_unref>;
 
-const xmlChar* Xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+const xmlChar* Xml(const char* text) {
+    return reinterpret_cast<const xmlChar*>(text);
+}
 
 std::string TakeText(xmlChar* text) {
     std::string copy(reinterpret_cast<const char*>(text));

@@ -49,7 +49,9 @@ Window::Window(const std::string& title, Vec2Int size, Mode mode) {
     _verticalSync = hasDisplay && SDL_GL_SetSwapInterval(1) == 0;
 }
 
-Window::~Window() { Close(); }
+Window::~Window() {
+    Close();
+}
 
 void Window::Close() {
     if (_context) SDL_GL_DeleteContext(_context);
@@ -78,6 +80,8 @@ void Window::SetIcon(const Bitmap& icon) {
     SDL_FreeSurface(surface);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(_window);
+}
 
 }  // namespace tuskwatch

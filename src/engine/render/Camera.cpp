@@ -8,9 +8,13 @@ namespace {
 
 constexpr int kLayerCount = 32;
 
-std::vector<Camera*>& RunningCameras() { return Runtime::Local<std::vector<Camera*>, Camera>(); }
+std::vector<Camera*>& RunningCameras() {
+    return Runtime::Local<std::vector<Camera*>, Camera>();
+}
 
-bool IsLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
+bool IsLayer(int layer) {
+    return layer >= 0 && layer < kLayerCount;
+}
 
 }  // namespace
 
@@ -33,9 +37,13 @@ Camera* Camera::Seeing(int layer) {
     return last;
 }
 
-Vec2 Camera::PixelSize() const { return _target ? _target->Size() : Runtime::Current().GetDevice().screen; }
+Vec2 Camera::PixelSize() const {
+    return _target ? _target->Size() : Runtime::Current().GetDevice().screen;
+}
 
-float Camera::Aspect() const { return _aspect.value_or(PixelSize().x / PixelSize().y); }
+float Camera::Aspect() const {
+    return _aspect.value_or(PixelSize().x / PixelSize().y);
+}
 
 Rect Camera::View() const {
     const Vec2 center = GetTransform().Position();
@@ -53,11 +61,17 @@ Vec2 Camera::ViewportToWorldPoint(Vec2 viewport) const {
     return view.min + viewport * view.Size();
 }
 
-Vec2 Camera::WorldToScreenPoint(Vec2 world) const { return WorldToViewportPoint(world) * PixelSize(); }
+Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
+    return WorldToViewportPoint(world) * PixelSize();
+}
 
-Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const { return ViewportToWorldPoint(screen / PixelSize()); }
+Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
+    return ViewportToWorldPoint(screen / PixelSize());
+}
 
-void Camera::Render() { RenderSystem::Get().Render(*this); }
+void Camera::Render() {
+    RenderSystem::Get().Render(*this);
+}
 
 void Camera::Describe(Fields& fields) {
     fields("orthographicSize", _orthographicSize);
@@ -80,8 +94,12 @@ void Camera::OnLoaded() {
     }
 }
 
-void Camera::OnEnable() { RunningCameras().push_back(this); }
+void Camera::OnEnable() {
+    RunningCameras().push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(RunningCameras(), this); }
+void Camera::OnDisable() {
+    std::erase(RunningCameras(), this);
+}
 
 }  // namespace tuskwatch

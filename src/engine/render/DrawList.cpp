@@ -31,14 +31,22 @@ Corner Mix(const Corner& a, const Corner& b, float t) {
             a.color + (b.color - a.color) * t};
 }
 
-uint8_t Byte(float share) { return static_cast<uint8_t>(Clamp01(share) * 255 + 0.5f); }
+uint8_t Byte(float share) {
+    return static_cast<uint8_t>(Clamp01(share) * 255 + 0.5f);
+}
 
-MeshVertex::Bytes Bytes(Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}; }
+MeshVertex::Bytes Bytes(Color color) {
+    return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+}
 
-Color Premultiplied(Color color) { return (color * Clamp01(color.a)).WithAlpha(color.a); }
+Color Premultiplied(Color color) {
+    return (color * Clamp01(color.a)).WithAlpha(color.a);
+}
 
 /// A pixel's cost, as a multiple of a plain one's.
-float CostOf(uint8_t features) { return static_cast<float>(std::popcount(features)); }
+float CostOf(uint8_t features) {
+    return static_cast<float>(std::popcount(features));
+}
 
 uint8_t FeaturesOf(const MaterialValues& values) {
     const bool effects = values.greyscale || values.fade > 0 || (values.shine > 0 && values.shine < 1);
@@ -71,7 +79,8 @@ struct DrawList::Shape {
     float Area(Vec2 Corner::*point) const {
         float twice = 0;
         for (size_t i = 2; i < count; ++i) {
-            twice += std::abs(Affine{corners[i - 1].*point - corners[0].*point, corners[i].*point - corners[0].*point}.Determinant());
+            twice += std::abs(
+                Affine{corners[i - 1].*point - corners[0].*point, corners[i].*point - corners[0].*point}.Determinant());
         }
         return twice / 2;
     }

@@ -32,13 +32,21 @@ ShaderProperty Material::PropertyToId(std::string_view name) {
     return *property;
 }
 
-float Material::GetFloat(ShaderProperty property) const { return values.*FloatMember(property); }
+float Material::GetFloat(ShaderProperty property) const {
+    return values.*FloatMember(property);
+}
 
-void Material::SetFloat(ShaderProperty property, float value) { values.*FloatMember(property) = value; }
+void Material::SetFloat(ShaderProperty property, float value) {
+    values.*FloatMember(property) = value;
+}
 
-Color Material::GetColor(ShaderProperty property) const { return values.*ColorMember(property); }
+Color Material::GetColor(ShaderProperty property) const {
+    return values.*ColorMember(property);
+}
 
-void Material::SetColor(ShaderProperty property, Color value) { values.*ColorMember(property) = value; }
+void Material::SetColor(ShaderProperty property, Color value) {
+    values.*ColorMember(property) = value;
+}
 
 void Material::Describe(Fields& fields) {
     fields("_Color", values.color);

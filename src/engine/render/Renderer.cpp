@@ -10,8 +10,12 @@ void Renderer::Describe(Fields& fields) {
     fields("material", _material);
 }
 
-void Renderer::OnEnable() { RenderSystem::Get()._renderers.Add(*this); }
+void Renderer::OnEnable() {
+    RenderSystem::Get()._renderers.Add(*this);
+}
 
-void Renderer::OnDisable() { RenderSystem::Get()._renderers.Remove(*this); }
+void Renderer::OnDisable() {
+    RenderSystem::Get()._renderers.Remove(*this);
+}
 
 }  // namespace tuskwatch

@@ -37,8 +37,12 @@ SortKey SortingGroup::KeyOf(const Sortable& member) {
     return key;
 }
 
-void SortingGroup::OnEnable() { Runtime::Local<RunningGroups>()[&GetTransform()] = this; }
+void SortingGroup::OnEnable() {
+    Runtime::Local<RunningGroups>()[&GetTransform()] = this;
+}
 
-void SortingGroup::OnDisable() { Runtime::Local<RunningGroups>().erase(&GetTransform()); }
+void SortingGroup::OnDisable() {
+    Runtime::Local<RunningGroups>().erase(&GetTransform());
+}
 
 }  // namespace tuskwatch

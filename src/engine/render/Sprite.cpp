@@ -54,6 +54,8 @@ float Sprite::AlphaAt(Vec2 share) const {
     return _alpha[texel.y * size.x + texel.x] / 255.0f;
 }
 
-Bitmap Sprite::Pixels() const { return _page->Decode().Cropped(_texels.min, _texels.Size()); }
+Bitmap Sprite::Pixels() const {
+    return _page->Decode().Cropped(_texels.min, _texels.Size());
+}
 
 }  // namespace tuskwatch

@@ -39,7 +39,7 @@ struct AtlasPage {
     const SpriteAtlas* atlas = nullptr;
     std::string key;
     Vec2Int size{0};
-    bool shared = false;         ///< otherwise it is one large picture, with a texture of its own
+    bool shared = false;             ///< otherwise it is one large picture, with a texture of its own
     std::optional<PagePlace> place;  ///< while it is on the GPU
 };
 

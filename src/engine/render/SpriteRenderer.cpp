@@ -5,7 +5,9 @@
 
 namespace tuskwatch {
 
-Vec2 SpriteRenderer::Size() const { return LocalRect().Size(); }
+Vec2 SpriteRenderer::Size() const {
+    return LocalRect().Size();
+}
 
 Rect SpriteRenderer::LocalRect() const {
     if (!_sprite) return {};
@@ -25,7 +27,9 @@ bool SpriteRenderer::Contains(Vec2 point) const {
     return _sprite && frame.Determinant() != 0 && LocalRect().Contains(frame.Inverse().Point(point));
 }
 
-std::optional<Rect> SpriteRenderer::Bounds() const { return BoxAround(Frame(), LocalRect()); }
+std::optional<Rect> SpriteRenderer::Bounds() const {
+    return BoxAround(Frame(), LocalRect());
+}
 
 void SpriteRenderer::Draw(DrawList& list) {
     if (!_sprite) return;

@@ -91,7 +91,9 @@ void MeshPainter::Paint(const Mesh& mesh, const Rect& view) {
     }
 }
 
-void MeshPainter::Finish() { glFinish(); }
+void MeshPainter::Finish() {
+    glFinish();
+}
 
 const MeshPainter::Program& MeshPainter::ProgramFor(uint8_t features) {
     if (const auto found = _programs.find(features); found != _programs.end()) return found->second;

@@ -116,12 +116,15 @@ void main() {
 
 }  // namespace
 
-std::string VertexShaderSource() { return kVertexShader; }
+std::string VertexShaderSource() {
+    return kVertexShader;
+}
 
 std::string FragmentShaderSource(uint8_t features) {
-    return fmt::format("#version 300 es\n#define PICTURES {}\n#define GLYPHS {}\n#define EFFECTS {}\n#define WIPES {}\n{}",
-                       features & MeshBatch::kPictures, features & MeshBatch::kGlyphs, features & MeshBatch::kEffects,
-                       features & MeshBatch::kWipes, kFragmentShader);
+    return fmt::format(
+        "#version 300 es\n#define PICTURES {}\n#define GLYPHS {}\n#define EFFECTS {}\n#define WIPES {}\n{}",
+        features & MeshBatch::kPictures, features & MeshBatch::kGlyphs, features & MeshBatch::kEffects,
+        features & MeshBatch::kWipes, kFragmentShader);
 }
 
 }  // namespace tuskwatch

@@ -119,7 +119,9 @@ void TextureStore::Write(const PagePlace& place, Bitmap bitmap) const {
     }
 }
 
-void TextureStore::BindPictures(int texture) const { glBindTexture(GL_TEXTURE_2D_ARRAY, _arrays[texture].name); }
+void TextureStore::BindPictures(int texture) const {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _arrays[texture].name);
+}
 
 void TextureStore::BindGlyphs(const Texture& texture) {
     const Vec2Int size = texture.Size();
@@ -136,7 +138,8 @@ void TextureStore::BindGlyphs(const Texture& texture) {
     const int first = std::exchange(texture._firstChangedRow, size.y);
     const int rows = static_cast<int>(texture._pixels.size()) / size.x - first;
     if (rows <= 0) return;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, rows, GL_RED, GL_UNSIGNED_BYTE, &texture._pixels[first * size.x]);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, rows, GL_RED, GL_UNSIGNED_BYTE,
+                    &texture._pixels[first * size.x]);
 }
 
 }  // namespace tuskwatch
