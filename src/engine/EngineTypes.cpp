@@ -1,5 +1,16 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigGraphic.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasScaler.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectClip.h"
+#include "engine/canvas/ScrollList.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/WorldText.h"
+#include "engine/input/PointerArea.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavGraph.h"
 #include "engine/render/Camera.h"
@@ -15,8 +26,9 @@ void RegisterEngineTypes(Types& types) {
     types.Add<Rig, RigGraphic>();
     types.Add<Camera, Material, SortingGroup, SpriteRenderer>();
     types.Add<LineRenderer, ParticleSystem, TrailRenderer>();
-    types.Add<Rig>();
     types.AddAssets<RigData>("rigs/");
+    types.Add<Canvas, CanvasScaler, CanvasGroup, RectClip, Image, Text, WorldText, Button, ScrollList>();
+    types.Add<ClipPlayer, PointerArea>();
     types.Add<NavGraph, NavObstacle, NavAgent>();
 }
 
