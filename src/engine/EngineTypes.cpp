@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Types.h"
+#include "engine/sound/AudioSource.h"
 
 namespace tuskwatch {
 
@@ -30,6 +31,7 @@ void RegisterEngineTypes(Types& types) {
     types.Add<Canvas, CanvasScaler, CanvasGroup, RectClip, Image, Text, WorldText, Button, ScrollList>();
     types.Add<ClipPlayer, PointerArea>();
     types.Add<NavGraph, NavObstacle, NavAgent>();
+    types.Add<AudioSource>();
 }
 
 }  // namespace tuskwatch

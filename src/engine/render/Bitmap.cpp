@@ -57,6 +57,14 @@ void Bitmap::Unpremultiply() {
     }
 }
 
+void Bitmap::Paste(const Bitmap& other, Vec2Int corner) {
+    const Vec2Int from = glm::max(corner, 0);
+    const Vec2Int to = glm::min(corner + other.size, size);
+    for (int y = from.y; y < to.y && from.x < to.x; ++y) {
+        std::copy_n(other.At(from.x - corner.x, y - corner.y), (to.x - from.x) * 4, At(from.x, y));
+    }
+}
+
 Bitmap Bitmap::Halved() const {
     Bitmap half(size / 2);
     for (int y = 0; y < half.size.y; ++y) {

@@ -32,6 +32,8 @@ struct Bitmap {
     Bitmap Cropped(Vec2Int topLeft, Vec2Int pixels) const;
     /// Turns premultiplied alpha into straight alpha.
     void Unpremultiply();
+    /// Copies `other` in with its top left at `corner`. What falls outside is left out.
+    void Paste(const Bitmap& other, Vec2Int corner);
     /// Half as wide and high: each pixel is the mean of four.
     Bitmap Halved() const;
 };

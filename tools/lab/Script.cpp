@@ -1,0 +1,126 @@
+#include "lab/Script.h"
+
+#include <istream>
+#include <sstream>
+
+#include "engine/base/Parse.h"
+#include "lab/Dump.h"
+#include "lab/Session.h"
+#include "lab/Sight.h"
+
+namespace tuskwatch {
+
+namespace {
+
+std::string Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r") + 1 - first));
+}
+
+/// What follows a line's command.
+class Arguments {
+public:
+    explicit Arguments(std::string text) : _text(std::move(text)) {}
+
+    const std::string& Text() const {
+        if (_text.empty()) throw LabFailure("Something must follow the command.");
+        return _text;
+    }
+
+    /// Exactly that many, and nothing else.
+    std::vector<float> Numbers(size_t count) const {
+        std::vector<float> numbers;
+        std::istringstream words(_text);
+        for (std::string word; words >> word;) {
+            const std::optional<float> number = ParseExactly<float>(word);
+            if (!number) throw LabFailure(fmt::format("\"{}\" is no number.", word));
+            numbers.push_back(*number);
+        }
+        if (numbers.size() != count) throw LabFailure(fmt::format("The command takes {} number(s).", count));
+        return numbers;
+    }
+
+    bool StartsWithNumber() const { return ParseExactly<float>(_text.substr(0, _text.find(' '))).has_value(); }
+
+    Vec2 Point(size_t index = 0, size_t count = 1) const {
+        const std::vector<float> numbers = Numbers(2 * count);
+        return Sight::Flipped({numbers[2 * index], numbers[2 * index + 1]});
+    }
+
+    float Duration() const {
+        const float seconds = Numbers(1).front();
+        if (seconds < 0) throw LabFailure("Time does not run backwards.");
+        return seconds;
+    }
+
+private:
+    std::string _text;
+};
+
+class Interpreter {
+public:
+    Interpreter(Session& session, std::ostream& output) : _session(session), _output(output) {}
+
+    void Run(std::string_view command, const Arguments& arguments) {
+        if (command == "wait") return _session.Wait(arguments.Duration());
+        if (command == "until") return _session.UntilShown(arguments.Text());
+        if (command == "expect") return Expect(arguments.Text());
+        if (command == "tap" && arguments.StartsWithNumber()) return _session.Tap(arguments.Point());
+        if (command == "tap") return _session.Tap(arguments.Text());
+        if (command == "drag") return _session.Drag(arguments.Point(0, 2), arguments.Point(1, 2));
+        if (command == "press") return _session.Press(_held.emplace(arguments.Point()));
+        if (command == "move") return _session.Move(Held() = arguments.Point());
+        if (command == "release") return Release();
+        if (command == "shot") return _session.Shot().SavePng(arguments.Text());
+        if (command == "restart") return Restart();
+        if (command == "dump") return Print(Dump());
+        throw LabFailure("There is no such command.");
+    }
+
+private:
+    void Expect(std::string_view text) {
+        if (!Sight::Shows(text)) throw LabFailure("No shown text contains it: " + Dump()["texts"].ToText());
+    }
+
+    Vec2& Held() {
+        if (!_held) throw LabFailure("Nothing is pressed.");
+        return *_held;
+    }
+
+    void Release() {
+        _session.Release(Held());
+        _held.reset();
+    }
+
+    void Restart() {
+        _held.reset();
+        _session.Restart();
+    }
+
+    void Print(const Value& value) { _output << value.ToText() << std::endl; }
+
+    Session& _session;
+    std::ostream& _output;
+    std::optional<Vec2> _held;
+};
+
+}  // namespace
+
+void RunScript(Session& session, std::istream& lines, std::ostream& output) {
+    Interpreter interpreter(session, output);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        line = Trimmed(line);
+        if (line.empty() || line.starts_with('#')) continue;
+        const std::string command = line.substr(0, line.find_first_of(" \t"));
+        try {
+            interpreter.Run(command, Arguments(Trimmed(line.substr(command.size()))));
+        } catch (const std::exception& error) {
+            throw LabFailure(fmt::format("Line {}, \"{}\": {}", number, line, error.what()));
+        }
+    }
+}
+
+}  // namespace tuskwatch

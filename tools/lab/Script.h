@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace tuskwatch {
+
+class Session;
+
+/// Carries out each line as it is read (see docs/lab.md); dumps go to `output`.
+/// The first line that fails raises `LabFailure` with its number.
+void RunScript(Session& session, std::istream& lines, std::ostream& output);
+
+}  // namespace tuskwatch
