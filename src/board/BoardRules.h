@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tuskwatch::BoardRules {
+
+/// How long the board's toasts are shown.
+inline constexpr float kToastSeconds = 1.3f;
+
+bool IsFighting();
+/// A battle is on, between its fights, and neither won nor lost: the only time that board and shop take a press.
+bool IsBuildingTime();
+/// The mission that teaches the game, in which nothing is sold.
+bool IsFirstMission();
+
+}  // namespace tuskwatch::BoardRules

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tuskwatch {
+
+class Types;
+
+void RegisterBoardTypes(Types& types);
+
+}  // namespace tuskwatch

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+
+namespace tuskwatch {
+
+class BaseItem;
+class BaseShapeOnGrid;
+class GridNode;
+class SpriteRenderer;
+struct SpriteDataByTheme;
+
+/// The picture of one cell of a shape. A clock's shows whether the cell is shared, and pops when a hand fires it.
+class NodeOnItem : public Component {
+public:
+    Ref<SpriteRenderer> spriteRenderer;
+
+    void InitSprite(const BaseItem& baseItem);
+    /// The pop.
+    void TriggerEffect();
+
+    void Describe(Fields& fields) override;
+    void OnLoaded() override;
+    void OnEnable() override;
+
+private:
+    void OnUpdateGridNode();
+    void OnTriggerLock(GridNode& fired);
+    void OnStartDrag(BaseShapeOnGrid& shape);
+
+    GridNode* _node = nullptr;  ///< the board cell under a clock's picture
+    const SpriteDataByTheme* _spriteDataByTheme = nullptr;
+    Vec2 _baseScale{1};
+    bool _isItemClock = false;
+};
+
+}  // namespace tuskwatch

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "board/skills/SkillDamage.h"
+#include "engine/scene/Component.h"
+
+namespace tuskwatch {
+
+class BaseCharacter;
+
+/// Slows every enemy inside a circle, once a tick, for a fixed number of ticks. It starts whenever it is shown.
+class MudZone : public Component {
+public:
+    int timeUse = 0;      ///< number of ticks
+    float radius = 0;     ///< world units
+    float slowValue = 1;  ///< speed factor of a slowed enemy
+    float timeSlow = 0;   ///< seconds of slow per tick
+
+    /// Starts its life anew.
+    virtual void Init();
+    /// Also when the battle is ended in mid-fight.
+    virtual void OnEngFight();
+
+    void Describe(Fields& fields) override;
+    void Check(Checker& checker) const override;
+    void OnEnable() override;
+
+protected:
+    virtual void Affect(BaseCharacter& enemy);
+    virtual void End();
+
+private:
+    Routine IETick();
+
+    RoutineHandle _ticks;
+};
+
+/// Mud that also damages at each tick, and bubbles while it lasts.
+class PoisonZone : public MudZone {
+public:
+    SkillDamage damage;
+
+    void Init() override;
+    void OnEngFight() override;
+    void Describe(Fields& fields) override;
+
+protected:
+    void Affect(BaseCharacter& enemy) override;
+    void End() override;
+};
+
+}  // namespace tuskwatch
