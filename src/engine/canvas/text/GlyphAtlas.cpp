@@ -4,7 +4,7 @@ namespace tuskwatch {
 namespace {
 
 /// Holds the printable ASCII of both fonts.
-constexpr Vec2Int kPageSize{1024, 1536};
+constexpr Vec2Int kPageSize{1024, 1280};
 
 }  // namespace
 

@@ -98,15 +98,15 @@ void TextBlock::PaintText(DrawList& list, const Affine& toWorld, const Rect& box
     const auto fillOf = [&](const TextLayout::PlacedGlyph& glyph) {
         return glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;
     };
+    // Outlines lie under their neighbours' fills and would show through, so they fade sooner.
     const auto inkOf = [&](const TextLayout::PlacedGlyph& glyph) {
-        return _style.outlineColor.WithAlpha(_style.outlineColor.a * fillOf(glyph).a);
+        return _style.outlineColor.WithAlpha(_style.outlineColor.a * fillOf(glyph).a * fillOf(glyph).a);
     };
 
     // One pass after another, so that no outline covers a neighbour's fill.
     if (_style.shadow != Vec2{0}) {
         for (const auto& glyph : layout.glyphs) {
-            // The shadow lies under the fill too, so it fades sooner.
-            const Color ink = inkOf(glyph).WithAlpha(inkOf(glyph).a * color.a * color.a);
+            const Color ink = inkOf(glyph).WithAlpha(inkOf(glyph).a * color.a);
             AddGlyph(list, toWorld, glyph, _style.shadow, _style.outline, ink, ink);
         }
     }

@@ -48,6 +48,8 @@ std::vector<Item> Measure(std::string_view richText, const TextStyle& style, con
         } else if (character.code != U'\n') {
             item.glyph = font.GlyphOf(character.code);
             item.advance = (item.glyph.advance + (character.bold ? 2 * kBoldWeight : 0)) * character.size;
+            // Outlines eat into the gap between words.
+            if (character.code == U' ') item.advance += style.outline / 2 * character.size;
             if (!items.empty() && items.back().glyph.font == item.glyph.font) {
                 item.kerning = item.glyph.font->Kerning(items.back().glyph.index, item.glyph.index) * character.size;
             }
