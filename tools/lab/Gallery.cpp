@@ -11,30 +11,49 @@ namespace tuskwatch {
 namespace {
 
 constexpr int kFramesInARow = 8;
-/// A figure reaches beyond its set-up pose when it swings or falls.
-constexpr float kRoomRoundARig = 1.8f;
 /// Closest together at the start, where most happens.
 constexpr float kEffectMoments[] = {0.03f, 0.07f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.4f,
                                     0.5f,  0.6f,  0.8f, 1,     1.3f, 1.6f,  2,    3};
 constexpr Rect kSmallestEffectView{Vec2{-1}, Vec2{1}};
 
-Bitmap RigSheet(Session& session, const std::string& key) {
-    const RigData& data = RigData::Load(key);
-    const Vec2 reach = data.bounds.Size() * (kRoomRoundARig / 2);
-    const int rows = static_cast<int>(data.clips.size());
-    ContactSheet sheet({kFramesInARow, std::max(rows, 1)},
-                       {data.bounds.Center() - reach, data.bounds.Center() + reach});
-    Rig& rig = Object::Create("Rig").AddComponent<Rig>();
-    for (int row = 0; row < rows; ++row) {
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+Rect PosedBounds(const Rig& rig) {
+    const RigData& data = *rig.Data();
+    Rect bounds = data.bounds;
+    for (const RigData::Part& part : data.parts) {
+        const BonePose& bone = rig.Pose()[part.bone];
+        const Affine onBone{.origin = part.sprite->SheetPosition() - data.bones[part.bone].joint};
+        if (bone.alpha > 0) bounds = Union(bounds, BoxAround(bone.toRig * onBone, part.sprite->WorldRect()));
+    }
+    return bounds;
+}
+
+/// Poses the rig at even steps through each clip, and calls `look` with the cell and the caption of each pose.
+void PoseRig(Session& session, Rig& rig, const std::function<void(Vec2Int, std::string)>& look) {
+    const RigData& data = *rig.Data();
+    for (int row = 0; row < std::ssize(data.clips); ++row) {
         const RigClip& clip = data.clips[row];
         for (int column = 0; column < kFramesInARow; ++column) {
             const float time = clip.duration * column / (kFramesInARow - 1);
             rig.SetData(&data);
             rig.SetAnimation(0, clip.name, false).timeScale = time / Time::Delta();
             session.Frame();
-            sheet.Capture({column, row}, fmt::format("{} {:.2f}", clip.name, time));
+            look({column, row}, fmt::format("{} {:.2f}", clip.name, time));
         }
     }
+}
+
+Bitmap RigSheet(Session& session, const std::string& key) {
+    const RigData& data = RigData::Load(key);
+    Rig& rig = Object::Create("Rig").AddComponent<Rig>();
+    rig.SetData(&data);
+    Rect view = data.bounds;
+    PoseRig(session, rig, [&](Vec2Int, std::string) { view = Union(view, PosedBounds(rig)); });
+    ContactSheet sheet({kFramesInARow, std::max<int>(data.clips.size(), 1)}, view);
+    PoseRig(session, rig, std::bind_front(&ContactSheet::Capture, &sheet));
     return sheet.Picture();
 }
 
@@ -56,8 +75,7 @@ Bitmap EffectSheet(Session& session, const std::string& key) {
     PlayEffect(session, key, [&view](const Object* effect, int) {
         if (!effect) return;
         for (const Renderer* renderer : effect->GetComponentsInChildren<Renderer>()) {
-            const Rect box = renderer->Bounds().value_or(view);
-            view = {glm::min(view.min, box.min), glm::max(view.max, box.max)};
+            view = Union(view, renderer->Bounds().value_or(view));
         }
     });
     ContactSheet sheet({kFramesInARow, std::size(kEffectMoments) / kFramesInARow}, view);

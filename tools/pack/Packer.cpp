@@ -44,10 +44,8 @@ void WriteIfChanged(const fs::path& file, const std::string& bytes) {
 
 /// Leaves the folder with the sources' files and no others.
 std::vector<PackEntry> CopyInto(const fs::path& folder, const Sources& sources) {
-    std::set<fs::path> stale;
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder)) {
-        if (file.is_regular_file()) stale.insert(file);
-    }
+    // In this order a folder comes after what it holds.
+    std::set<fs::path, std::greater<>> stale(fs::recursive_directory_iterator(folder), {});
     std::vector<PackEntry> entries;
     for (const auto& [key, source] : sources) {
         const std::optional<std::string> bytes = Files::Read(source);
@@ -56,7 +54,9 @@ std::vector<PackEntry> CopyInto(const fs::path& folder, const Sources& sources) 
         WriteIfChanged(folder / entry.file, *bytes);
         stale.erase(folder / entry.file);
     }
-    for (const fs::path& file : stale) fs::remove(file);
+    for (const fs::path& path : stale) {
+        if (!fs::is_directory(path) || fs::is_empty(path)) fs::remove(path);
+    }
     return entries;
 }
 

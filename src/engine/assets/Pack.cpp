@@ -1,6 +1,7 @@
 #include "engine/assets/Pack.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/Sha256.h"
 #include "engine/storage/Files.h"
@@ -80,11 +81,9 @@ std::string Pack::Read(std::string_view key) const {
     const auto found = _entries.find(key);
     if (found == _entries.end()) throw ContentError(fmt::format("there is no \"{}\"", key));
     const PackEntry& entry = found->second;
-    const std::string path = PathOf(entry);
-    std::optional<std::string> bytes = Files::Read(path);
-    if (bytes && entry.Matches(*bytes)) return std::move(*bytes);
-    if (!entry.url.empty()) throw ContentError(fmt::format("\"{}\" has not been downloaded", key));
-    throw ContentError(path + (bytes ? " is damaged" : " is missing"));
+    std::optional<std::string> bytes = Files::Read(PathOf(entry));
+    if (!bytes || !entry.Matches(*bytes)) Reject(entry);
+    return std::move(*bytes);
 }
 
 std::vector<std::string> Pack::Keys(std::string_view prefix) const {
@@ -97,7 +96,7 @@ std::vector<std::string> Pack::Keys(std::string_view prefix) const {
 
 void Pack::Verify() const {
     for (const auto& [key, entry] : _entries) {
-        if (entry.url.empty()) Read(key);
+        if (entry.url.empty() && !IsIntact(entry)) Reject(entry);
     }
 }
 
@@ -107,9 +106,7 @@ std::vector<const PackEntry*> Pack::NotDownloaded(const std::string& key) const 
     std::vector<const PackEntry*> missing;
     for (const std::string& each : keys) {
         const PackEntry& entry = _entries.at(each);
-        if (entry.url.empty()) continue;
-        const std::optional<std::string> copy = Files::Read(PathOf(entry));
-        if (!copy || !entry.Matches(*copy)) missing.push_back(&entry);
+        if (!entry.url.empty() && !IsIntact(entry)) missing.push_back(&entry);
     }
     return missing;
 }
@@ -124,6 +121,17 @@ void Pack::ClearCache() const {
     std::error_code error;
     std::filesystem::remove_all(_cache, error);
     if (error) LogWarning("The download cache could not be cleared: {}", error.message());
+}
+
+bool Pack::IsIntact(const PackEntry& entry) const {
+    std::error_code ignored;
+    const std::string path = PathOf(entry);
+    return std::cmp_equal(std::filesystem::file_size(path, ignored), entry.size) && Sha256OfFile(path) == entry.sha256;
+}
+
+void Pack::Reject(const PackEntry& entry) const {
+    if (!entry.url.empty()) throw ContentError(fmt::format("\"{}\" has not been downloaded", entry.key));
+    throw ContentError(PathOf(entry) + (std::filesystem::exists(PathOf(entry)) ? " is damaged" : " is missing"));
 }
 
 std::string Pack::PathOf(const PackEntry& entry) const {

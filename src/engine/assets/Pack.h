@@ -41,13 +41,15 @@ public:
     /// Raises `ContentError` on the first packed file that is missing or damaged.
     void Verify() const;
 
-    /// The entries of that key, or in that folder, that name a URL and have no sound copy in the cache.
+    /// The entries of that key, or in that folder, that name a URL and have no intact copy in the cache.
     std::vector<const PackEntry*> NotDownloaded(const std::string& key) const;
     /// Puts a download into the cache. Raises, and keeps nothing, unless its size and hash match.
     void Store(const PackEntry& entry, std::string_view bytes) const;
     void ClearCache() const;
 
 private:
+    bool IsIntact(const PackEntry& entry) const;
+    [[noreturn]] void Reject(const PackEntry& entry) const;
     std::string PathOf(const PackEntry& entry) const;
 
     std::string _folder;
