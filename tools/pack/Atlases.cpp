@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Part of every cached atlas's hash: change it with anything that changes the output.
-constexpr std::string_view kFormat = "atlas 1";
+constexpr std::string_view kFormat = "atlas 2";
 constexpr const char* kIndexFile = "index.json";
 
 constexpr int kCell = AtlasPage::kCell;
@@ -107,40 +107,71 @@ bool IsShared(const SvgSprite& sprite) {
            area <= (sprite.wholeFile ? kLargestSharedFile : kLargestSharedSprite);
 }
 
-/// Takes as many of `waiting` as fit one page, which is cut off below the last of them.
-Page FillSharedPage(std::vector<const SvgSprite*>& waiting) {
-    constexpr int kCells = AtlasPage::kSharedSize / kCell;
-    std::vector<stbrp_rect> rects(waiting.size());
-    for (size_t i = 0; i < rects.size(); ++i) {
-        rects[i].w = CellSize(*waiting[i]).x / kCell;
-        rects[i].h = CellSize(*waiting[i]).y / kCell;
+using Sheet = std::vector<const SvgSprite*>;
+
+/// Fills one shared page, which is cut off below its last sprite.
+class PageFiller {
+public:
+    PageFiller() { stbrp_init_target(&_packer, kCells, kCells, _nodes.data(), kCells); }
+    PageFiller(const PageFiller&) = delete;
+
+    /// Returns the sprites that did not fit.
+    Sheet Add(const Sheet& sprites) {
+        std::vector<stbrp_rect> rects(sprites.size());
+        for (size_t i = 0; i < rects.size(); ++i) {
+            rects[i].w = CellSize(*sprites[i]).x / kCell;
+            rects[i].h = CellSize(*sprites[i]).y / kCell;
+        }
+        stbrp_pack_rects(&_packer, rects.data(), static_cast<int>(rects.size()));
+        Sheet left;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            if (rects[i].was_packed) {
+                page.sprites.push_back({sprites[i], Vec2Int{rects[i].x, rects[i].y} * kCell});
+                page.size.y = std::max(page.size.y, (rects[i].y + rects[i].h) * kCell);
+            } else {
+                left.push_back(sprites[i]);
+            }
+        }
+        return left;
     }
-    stbrp_context packer;
-    std::array<stbrp_node, kCells> nodes;
-    stbrp_init_target(&packer, kCells, kCells, nodes.data(), kCells);
-    stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()));
 
     Page page{{AtlasPage::kSharedSize, 0}, true};
-    for (size_t i = 0; i < rects.size(); ++i) {
-        if (!rects[i].was_packed) continue;
-        page.sprites.push_back({std::exchange(waiting[i], nullptr), Vec2Int{rects[i].x, rects[i].y} * kCell});
-        page.size.y = std::max(page.size.y, (rects[i].y + rects[i].h) * kCell);
+
+private:
+    static constexpr int kCells = AtlasPage::kSharedSize / kCell;
+    stbrp_context _packer;
+    std::array<stbrp_node, kCells> _nodes;
+};
+
+/// Takes whole sheets while they fit, then what it can of the next: showing one figure decodes only a page or two.
+Page FillSharedPage(std::deque<Sheet>& waiting) {
+    Sheet taken;
+    for (; !waiting.empty(); waiting.pop_front()) {
+        Sheet more = taken;
+        more.insert(more.end(), waiting.front().begin(), waiting.front().end());
+        if (!PageFiller().Add(more).empty()) break;
+        taken = std::move(more);
     }
-    std::erase(waiting, nullptr);
-    return page;
+    PageFiller filler;
+    filler.Add(taken);
+    if (!waiting.empty()) waiting.front() = filler.Add(waiting.front());
+    if (!waiting.empty() && waiting.front().empty()) waiting.pop_front();
+    return filler.page;
 }
 
 std::vector<Page> LayOut(const std::vector<Source>& sources) {
     std::vector<Page> pages;
-    std::vector<const SvgSprite*> waiting;
+    std::deque<Sheet> waiting;
     for (const Source& source : sources) {
+        Sheet sheet;
         for (const SvgSprite& sprite : source.sprites) {
             if (IsShared(sprite)) {
-                waiting.push_back(&sprite);
+                sheet.push_back(&sprite);
             } else {
                 pages.push_back({CellSize(sprite), false, {{&sprite, Vec2Int{0}}}});
             }
         }
+        if (!sheet.empty()) waiting.push_back(std::move(sheet));
     }
     while (!waiting.empty()) pages.push_back(FillSharedPage(waiting));
     return pages;

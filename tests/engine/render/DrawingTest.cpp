@@ -1,0 +1,316 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Object.h"
+#include "support/RuntimeTest.h"
+
+namespace tuskwatch {
+namespace {
+
+constexpr int kSide = 64;
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+MATCHER_P(Shows, expected, fmt::format("shows {} {} {}", expected.r, expected.g, expected.b)) {
+    *result_listener << fmt::format("which is {} {} {}", arg.r, arg.g, arg.b);
+    const Color gap = arg - expected;
+    return std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b)}) < 0.03f;
+}
+
+struct Sketch : Renderer {
+    std::function<void(DrawList&)> draw;
+    void Draw(DrawList& list) override { draw(list); }
+};
+
+/// A 64 by 64 window on a blue background, where a world unit is a pixel and the origin is the bottom left.
+class DrawingTest : public RuntimeTest {
+protected:
+    ~DrawingTest() override { runtime.reset(); }
+
+    void SetUp() override {
+        device.screen = Vec2Int{kSide};
+        AddAtlas("red", [](int, int) { return kRed; });
+        AddAtlas("white", [](int, int) { return kWhite; });
+        AddAtlas("corner", [](int x, int y) { return x < 16 && y < 16 ? kRed : kGreen; });
+        Restart();
+        RenderSystem::Get().Attach(window.PixelSize());
+        camera = Spawn(R"({"position": [32, 32], "components": {"Camera":
+            {"orthographicSize": 32, "clearColor": "#0000FF", "layers": [0]}}})")
+                     .GetComponent<Camera>();
+    }
+
+    /// An atlas of one sprite of that name, 64 texels square, with a border of 16.
+    void AddAtlas(const std::string& name, const std::function<Color(int, int)>& paint, Vec2Int page = {1024, 64}) {
+        Bitmap bitmap(page);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide + 8; ++x) {
+                const Color color = paint(x, y) * 255;
+                std::ranges::copy(std::array{color.r, color.g, color.b, color.a}, bitmap.At(x, y));
+            }
+        }
+        content->files["atlases/" + name + "/0"] = bitmap.EncodePng();
+        content->files["atlases/" + name] = fmt::format(
+            R"([{{"size": [{}, {}], "shared": {}, "sprites": {{"{}": {{"texels": [0, 0, 64, 64], "margin": 0,
+                "rect": [0, 0, 64, 64], "pivot": [32, 32], "ppu": 1, "border": [16, 16, 16, 16]}}}}}}])",
+            page.x, page.y, page.x == AtlasPage::kSharedSize, name);
+    }
+
+    SpriteRenderer& Show(const std::string& fields, Vec2 at = Vec2{32}, Transform* parent = nullptr) {
+        Object& object = Spawn(R"({"components": {"SpriteRenderer": {)" + fields + "}}}", parent);
+        object.GetTransform().SetPosition(at);
+        return *object.GetComponent<SpriteRenderer>();
+    }
+
+    void Sketches(std::function<void(DrawList&)> draw) {
+        Object::Create("sketch").AddComponent<Sketch>().draw = std::move(draw);
+    }
+
+    Bitmap Shot() {
+        Frames();
+        return RenderSystem::Get().ReadScreen();
+    }
+
+    Color At(int x, int y) { return Shot().Pixel(x, kSide - 1 - y); }
+
+    float RedShare() {
+        const Bitmap shot = Shot();
+        float sum = 0;
+        for (int i = 0; i < kSide * kSide; ++i) sum += shot.Pixel(i % kSide, i / kSide).r;
+        return sum / (kSide * kSide);
+    }
+
+    Window window{"test", Vec2Int{kSide}, Window::Mode::Offscreen};
+    Camera* camera = nullptr;
+};
+
+TEST_F(DrawingTest, SortsByLayerThenOrderThenHeightThenAge) {
+    SpriteRenderer& red = Show(R"("sprite": "red")");
+    SpriteRenderer& white = Show(R"("sprite": "white")");
+    red.SetEnabled(false);
+    red.SetEnabled(true);
+    EXPECT_THAT(At(32, 32), Shows(kWhite));
+    red.GetTransform().SetPosition({32, 31});
+    EXPECT_THAT(At(32, 32), Shows(kRed));
+    red.SetSortingOrder(-1);
+    EXPECT_THAT(At(32, 32), Shows(kWhite));
+    red.SetSortingLayer(SortingLayer::Effects);
+    EXPECT_THAT(At(32, 32), Shows(kRed));
+    EXPECT_GT(red.GetSortKey(), white.GetSortKey());
+    red.GetObject().SetLayer(5);
+    EXPECT_THAT(At(32, 32), Shows(kWhite));
+}
+
+TEST_F(DrawingTest, GroupsSortAsOneAndTheOutermostDecides) {
+    Object& outer = Spawn(R"({"position": [0, 40], "components": {"SortingGroup": {}},
+        "children": {"inner": {"components": {"SortingGroup": {"sortingLayer": "Ground"}}}}})");
+    Object& inner = *outer.FindChild("inner");
+    Show(R"("sprite": "red", "sortingLayer": "Overlay")", Vec2{32}, &inner.GetTransform());
+    Show(R"("sprite": "white")");
+    EXPECT_THAT(At(32, 32), Shows(kWhite));
+    outer.GetTransform().SetPosition({0, 30});
+    EXPECT_THAT(At(32, 32), Shows(kRed));
+    outer.GetComponent<SortingGroup>()->SetEnabled(false);
+    EXPECT_THAT(At(32, 32), Shows(kWhite));
+    inner.GetComponent<SortingGroup>()->SetEnabled(false);
+    EXPECT_THAT(At(32, 32), Shows(kRed));
+}
+
+TEST_F(DrawingTest, RendererFieldsAndMaterialsChangeThePixels) {
+    content->files["data/cut"] = R"({"class": "Material", "_ClipUvRight": 0.5})";
+    const struct {
+        const char* fields;
+        Color topLeft;
+        Color bottomRight;
+    } cases[] = {
+        {R"("flipX": false)", kRed, kGreen},
+        {R"("flipX": true, "flipY": true)", kGreen, kRed},
+        {R"("color": "#FF00FF80")", {0.5f, 0, 0.5f}, {0, 0, 0.5f}},
+        {R"("material": {"_Color": "#00FFFF"})", kBlack, kGreen},
+        {R"("material": "data/cut")", kRed, kBlue},
+        {R"("material": "data/cut", "flipX": true)", kBlue, kGreen},
+        {R"("material": {"_ClipUvUp": 0.25})", kBlue, kGreen},
+        {R"("material": {"_ClipUvUp": 1})", kBlue, kBlue},
+        {R"("material": {"_ClipUvUp": 1, "invertClipUp": true})", kRed, kGreen},
+        {R"("material": {"_ClipUvUp": 0.25, "invertClipUp": true})", kBlue, kGreen},
+        {R"("material": {"_OverlayColor": "#FFFFFF80"})", {1, 0.5f, 0.5f}, {0.5f, 1, 0.5f}},
+        {R"("material": {"_OverlayColor": "#FFFFFF"}, "color": "#FFFFFF80")", {0.5f, 0.5f, 1}, {0.5f, 0.5f, 1}},
+        {R"("material": {"additive": true})", {1, 0, 1}, {0, 1, 1}},
+        {R"("material": {"greyscale": true})", {0.3f, 0.3f, 0.3f}, {0.59f, 0.59f, 0.59f}},
+        {R"("material": {"_ShineLocation": 0.2})", {1, 0.85f, 0.85f}, kGreen},
+        {R"("material": {"_ShineLocation": 1})", kRed, kGreen},
+        {R"("material": {"_FadeAmount": -0.1})", kRed, kGreen},
+        {R"("material": {"_Progress": 0.5, "wipe": "Diagonal"})", kBlue, kGreen},
+    };
+    for (const auto& [fields, topLeft, bottomRight] : cases) {
+        SpriteRenderer& sprite = Show(std::string(R"("sprite": "corner", )") + fields);
+        EXPECT_THAT(At(8, 56), Shows(topLeft)) << fields;
+        EXPECT_THAT(At(56, 8), Shows(bottomRight)) << fields;
+        sprite.SetEnabled(false);
+    }
+}
+
+TEST_F(DrawingTest, WipesAndTheDissolveGoSteadilyFromAllToNothing) {
+    Material& material = Show(R"("sprite": "red")").GetMaterial();
+    const auto expectSteady = [&](const char* name) {
+        float last = 2;
+        for (const float value : {0.01f, 0.3f, 0.5f, 0.7f, 0.99f}) {
+            material.SetFloat(Material::PropertyToId(name), value);
+            const float share = RedShare();
+            EXPECT_LT(share, last) << name << " " << NameOf(material.values.wipe) << " at " << value;
+            EXPECT_GT(share, value < 0.1f ? 0.95f : -1);
+            last = share;
+        }
+        EXPECT_LT(last, 0.05f);
+        material.SetFloat(Material::PropertyToId(name), 0);
+    };
+    expectSteady("_FadeAmount");
+    for (const WipeLook look : ValuesOf<WipeLook>()) {
+        material.values.wipe = look;
+        expectSteady("_Progress");
+    }
+}
+
+TEST_F(DrawingTest, NineSlicingKeepsCornersAndIsCutAsAWhole) {
+    Show(R"("sprite": "corner", "size": [48, 40], "material": {"_ClipUvRight": 0.25})");
+    EXPECT_THAT(At(8 + 14, 52 - 15), Shows(kRed));
+    EXPECT_THAT(At(8 + 18, 50), Shows(kGreen));
+    EXPECT_THAT(At(8 + 35, 32), Shows(kGreen));
+    EXPECT_THAT(At(8 + 36, 32), Shows(kBlue));
+}
+
+TEST_F(DrawingTest, NestedClipsCutWithoutMovingThePictureOrSplittingTheBatch) {
+    Sketches([](DrawList& list) {
+        list.PushClip({{8, 0}, {64, 60}});
+        list.PushClip({{0, 40}, {24, 64}});
+        list.AddSprite(Sprite::Load("corner"), {.origin = Vec2{32}}, kWhite);
+        list.PopClip();
+        list.AddQuad(nullptr, {}, {{0, 0}, {64, 10}}, kWhite);
+        list.PopClip();
+    });
+    for (const Vec2Int outside : {Vec2Int{7, 50}, {24, 50}, {12, 60}, {12, 39}, {7, 5}}) {
+        EXPECT_THAT(At(outside.x, outside.y), Shows(kBlue)) << outside.x << " " << outside.y;
+    }
+    EXPECT_THAT(At(15, 48), Shows(kRed));
+    EXPECT_THAT(At(16, 48), Shows(kGreen));
+    EXPECT_THAT(At(60, 5), Shows(kWhite));
+    EXPECT_EQ(RenderSystem::Get().DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, GlyphsHaveAnOutlineAndFollowTheirTexture) {
+    Texture field(Vec2Int{kSide});
+    Sketches([&](DrawList& list) {
+        const Rect all{Vec2{0}, Vec2{kSide}};
+        list.AddGlyph(field, {}, all, all, {.color = kWhite, .outlineColor = kRed, .outlineEdge = 0.25f});
+    });
+    EXPECT_THAT(At(32, 8), Shows(kBlue));
+    for (int row = 0; row < kSide; ++row) field.Write({0, row}, {kSide, 1}, std::vector<uint8_t>(kSide, row * 4));
+    EXPECT_THAT(At(32, 8), Shows(kWhite));
+    EXPECT_THAT(At(32, 40), Shows(kRed));
+    EXPECT_THAT(At(32, 56), Shows(kBlue));
+}
+
+TEST_F(DrawingTest, ACrowdOfAtlasesMaterialsAndTextTakesFewCalls) {
+    Texture field(Vec2Int{8});
+    Sketches([&](DrawList& list) {
+        for (int i = 0; i < 200; ++i) {
+            Material material;
+            material.values = {.overlay = kRed, .clipRight = 0.1f, .fade = i % 9 ? 0 : 0.5f, .additive = i % 2 == 0};
+            const Affine place = Affine::From(Vec2(i % 64, i % 50), i, Vec2{0.2f});
+            list.AddSprite(Sprite::Load(i % 2 ? "red" : "white"), place, kWhite, &material);
+            list.AddGlyph(field, place, {Vec2{0}, Vec2{30}}, {Vec2{0}, Vec2{8}}, {});
+        }
+    });
+    Frames();
+    EXPECT_LE(RenderSystem::Get().DrawCalls(), 12);
+}
+
+TEST_F(DrawingTest, MinifiedDetailAveragesOut) {
+    AddAtlas("stripes", [](int x, int) { return x % 4 == 0 ? kWhite : kBlack; });
+    Show(R"("sprite": "stripes")").GetTransform().SetLocalScale(0.2f);
+    for (int x = 28; x < 36; ++x) EXPECT_THAT(At(x, 32), Shows(kWhite * 0.25f));
+}
+
+TEST_F(DrawingTest, PicturesSurviveTheStoreGrowingAndDroppingThem) {
+    Show(R"("sprite": "corner")");
+    Frames();
+    for (int i = 0; i < 5; ++i) {
+        AddAtlas(
+            fmt::format("full{}", i), [](int, int) { return kWhite; }, Vec2Int{1024});
+        SpriteAtlas::Load(fmt::format("full{}", i)).Preload();
+    }
+    EXPECT_THAT(At(8, 56), Shows(kRed));
+
+    AddAtlas(
+        "first", [](int, int) { return kWhite; }, Vec2Int{2048});
+    AddAtlas(
+        "second", [](int, int) { return kBlack; }, Vec2Int{128});
+    SpriteRenderer& backdrop = Show(R"("sprite": "first")");
+    Frames();
+    backdrop.SetSprite(nullptr);
+    Frames(2);
+    backdrop.SetSprite(&Sprite::Load("second"));
+    EXPECT_THAT(At(8, 56), Shows(kBlack));
+    EXPECT_FALSE(Sprite::Load("first").Page().place);
+    backdrop.SetSprite(&Sprite::Load("first"));
+    EXPECT_THAT(At(8, 56), Shows(kWhite));
+}
+
+TEST_F(DrawingTest, AnAtlasIsRequestedOnceAndOnlyWhenItComesIntoView) {
+    std::vector<std::string> requested;
+    SpriteAtlas::OnRequested().AddListener([&](std::string name, SpriteAtlas::Answer) { requested.push_back(name); });
+    Show(R"("sprite": "red")");
+    Show(R"("sprite": "white")", {200, 32});
+    Frames(2);
+    EXPECT_THAT(requested, testing::ElementsAre("red"));
+}
+
+TEST_F(DrawingTest, ACameraRendersIntoATextureOfAnotherShape) {
+    Show(R"("sprite": "corner")");
+    RenderTexture target({256, 128});
+    camera->SetTargetTexture(&target);
+    camera->Render();
+    const Bitmap picture = Bitmap::DecodePng(target.ReadPixels().EncodePng());
+    EXPECT_THAT(picture.Pixel(60, 10), Shows(kBlue));
+    EXPECT_THAT(picture.Pixel(70, 10), Shows(kRed));
+    EXPECT_EQ(camera->ScreenToWorldPoint({64, 128}), Vec2(0, 64));
+    camera->SetTargetTexture(nullptr);
+    EXPECT_THAT(At(8, 56), Shows(kRed));
+}
+
+TEST_F(DrawingTest, LinesKeepTheirWidthRoundCornersAndTrailsFade) {
+    Object& object = Spawn(R"({"position": [8, 56], "components": {"LineRenderer": {"startWidth": 8, "endWidth": 8},
+        "TrailRenderer": {"time": 0.5, "startWidth": 4, "endWidth": 4}}})");
+    object.GetComponent<LineRenderer>()->SetPositions({{8, 8}, {40, 8}, {40, 8}, {40, 40}});
+    EXPECT_THAT(At(43, 5), Shows(kWhite));
+    EXPECT_THAT(At(36, 30), Shows(kWhite));
+    EXPECT_THAT(At(35, 13), Shows(kBlue));
+    object.GetTransform().SetPosition({56, 56});
+    EXPECT_THAT(At(32, 56), Shows(kWhite));
+    Wait(0.6f);
+    EXPECT_THAT(At(32, 56), Shows(kBlue));
+}
+
+TEST_F(DrawingTest, ParticlesFlyChangeColourAndStayInTheirSpace) {
+    for (const bool world : {false, true}) {
+        Object& emitter = Spawn(fmt::format(R"({{"position": [8, 40], "components": {{"ParticleSystem": {{
+            "sprite": "white", "burst": 1, "lifetime": 2, "size": 8, "speed": 20, "direction": 0, "spread": 0,
+            "gravity": [0, -40], "colorOverLife": ["#FF0000", "#00FF00"], "worldSpace": {}}}}}}})",
+                                            world));
+        Frames();
+        emitter.GetTransform().SetPosition({28, 40});
+        Frames(59);
+        EXPECT_THAT(At(world ? 28 : 48, 20), Shows((Color{0.5f, 0.5f, 0})));
+        emitter.SetActive(false);
+    }
+}
+
+}  // namespace
+}  // namespace tuskwatch
