@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Part of every cached atlas's hash: change it with anything that changes the output.
-constexpr std::string_view kFormat = "atlas 2";
+constexpr std::string_view kFormat = "atlas 3";
 constexpr const char* kIndexFile = "index.json";
 
 constexpr int kCell = AtlasPage::kCell;

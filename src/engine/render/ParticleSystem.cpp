@@ -167,8 +167,14 @@ void ParticleSystem::Emit(Vec2 shift) {
     if (particle.lifetime > 0) _particles.push_back(particle);
 }
 
-Affine ParticleSystem::FrameOf(const Particle& particle, const Sprite& sprite, float moment) const {
-    const float width = particle.size * particle.scale * _settings.sizeOverLife.At(moment, 1);
+const Sprite& ParticleSystem::SpriteOf(const Particle& particle) const {
+    if (!_settings.animate) return *particle.sprite;
+    const size_t frames = _settings.sprites.size();
+    return *_settings.sprites[std::min(static_cast<size_t>(particle.Moment() * frames), frames - 1)];
+}
+
+Affine ParticleSystem::FrameOf(const Particle& particle) const {
+    const float width = particle.size * particle.scale * _settings.sizeOverLife.At(particle.Moment(), 1);
     Vec2 scale = width * _settings.sizeScale;
     float angle = particle.rotation + particle.spin * particle.age;
     if (_settings.alignToVelocity || _settings.stretch > 0) {
@@ -180,19 +186,24 @@ Affine ParticleSystem::FrameOf(const Particle& particle, const Sprite& sprite, f
         const float phase = particle.swayPhase + 360 * _settings.swayFrequency * particle.age;
         position += _settings.sway * particle.scale * DirectionOf(phase);
     }
-    return Affine::From(position, angle, scale / sprite.WorldSize().x);
+    const Affine frame = Affine::From(position, angle, scale / SpriteOf(particle).WorldSize().x);
+    return _settings.worldSpace ? frame : GetTransform().ToWorld() * frame;
+}
+
+std::optional<Rect> ParticleSystem::Bounds() const {
+    Rect bounds{GetTransform().Position(), GetTransform().Position()};
+    for (const Particle& particle : _particles) {
+        const Rect box = BoxAround(FrameOf(particle), SpriteOf(particle).WorldRect());
+        bounds = {glm::min(bounds.min, box.min), glm::max(bounds.max, box.max)};
+    }
+    return bounds;
 }
 
 void ParticleSystem::Draw(DrawList& list) {
-    const Affine space = _settings.worldSpace ? Affine{} : GetTransform().ToWorld();
-    const std::vector<const Sprite*>& frames = _settings.sprites;
     for (const Particle& particle : _particles) {
-        const float moment = particle.age / particle.lifetime;
-        const size_t frame = std::min(static_cast<size_t>(moment * frames.size()), frames.size() - 1);
-        const Sprite& sprite = _settings.animate ? *frames[frame] : *particle.sprite;
-        Color color = particle.color * _settings.colorOverLife.At(moment, kWhite);
-        color.a *= _settings.alphaOverLife.At(moment, 1);
-        list.AddSprite(sprite, space * FrameOf(particle, sprite, moment), color, &GetMaterial());
+        Color color = particle.color * _settings.colorOverLife.At(particle.Moment(), kWhite);
+        color.a *= _settings.alphaOverLife.At(particle.Moment(), 1);
+        list.AddSprite(SpriteOf(particle), FrameOf(particle), color, &GetMaterial());
     }
 }
 

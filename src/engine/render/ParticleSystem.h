@@ -24,6 +24,7 @@ public:
     bool IsAlive() const;
     size_t ParticleCount() const { return _particles.size(); }
 
+    std::optional<Rect> Bounds() const override;
     void Draw(DrawList& list) override;
     void Describe(Fields& fields) override;
     void Check(Checker& check) const override { _settings.Check(check); }
@@ -44,6 +45,8 @@ private:
         float swayPhase = 0;
         Color color;
         const Sprite* sprite = nullptr;
+
+        float Moment() const { return age / lifetime; }
     };
 
     std::vector<ParticleSystem*> Family() const;
@@ -55,7 +58,9 @@ private:
     int BurstsBetween(float from, float to) const;
     /// `shift` moves its birthplace in world space.
     void Emit(Vec2 shift);
-    Affine FrameOf(const Particle& particle, const Sprite& sprite, float moment) const;
+    const Sprite& SpriteOf(const Particle& particle) const;
+    /// Places its sprite in the world.
+    Affine FrameOf(const Particle& particle) const;
 
     ParticleSettings _settings;
     std::vector<Particle> _particles;
