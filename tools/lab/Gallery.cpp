@@ -2,6 +2,7 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/flow/Time.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "lab/ContactSheet.h"
 #include "lab/Session.h"
