@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -9,6 +10,22 @@ namespace tuskwatch {
 
 class Camera;
 class WorldText;
+
+/// Finds the part of a stage in which anything is ever drawn. It goes by pixels: renderers' bounds are loose.
+class Framing {
+public:
+    explicit Framing(const Rect& stage);
+
+    /// Widens the view to all that is drawn now.
+    void TakeIn();
+    /// With a margin; the whole stage when nothing was seen.
+    Rect View() const;
+
+private:
+    RenderTexture _picture;
+    Ref<Camera> _camera;
+    std::optional<Rect> _seen;
+};
 
 /// A grid of square, captioned pictures of the world. The runtime must be drawing.
 class ContactSheet {
