@@ -54,6 +54,7 @@ public:
     /// Until the matching `PopClip`, draws only inside this world rectangle and the ones pushed before it.
     void PushClip(const Rect& world);
     void PopClip();
+    void PopAllClips() { _clips.resize(1); }
     /// The part of the world that can show now: the camera's view inside the clips.
     const Rect& Visible() const { return _clips.back(); }
 

@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include <ranges>
+
 #include "engine/flow/Guard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -47,7 +49,11 @@ void RenderSystem::Render(const Camera& camera) {
 
     CollectVisible(camera);
     _gpu->list.Begin(camera.View(), pixels);
-    for (const auto& entry : _visible) Guarded(entry.second, [&] { entry.second->Draw(_gpu->list); });
+    for (Renderer* renderer : std::views::values(_visible)) {
+        Guarded(renderer, [&] { renderer->Draw(_gpu->list); });
+        // One that raised may have left its clips behind.
+        _gpu->list.PopAllClips();
+    }
 
     Framebuffer::Bind(target ? target->_framebuffer.get() : nullptr, pixels);
     if (camera.ClearColor()) Framebuffer::Clear(*camera.ClearColor());
