@@ -35,6 +35,12 @@ Window::Window(const std::string& title, Vec2Int size, Mode mode) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
     }
+    const bool hasDisplay = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+    // Left to choose, SDL falls back on drawing where nobody can see it.
+    if (!hasDisplay && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        Close();
+        throw std::runtime_error("There is no display to open a window on.");
+    }
     if (size == Vec2Int{0}) size = UprightSize();
     AskForContext();
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -45,7 +51,6 @@ Window::Window(const std::string& title, Vec2Int size, Mode mode) {
         Close();
         throw std::runtime_error(fmt::format("The game needs OpenGL ES 3.0, which is not available ({}).", reason));
     }
-    const bool hasDisplay = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
     _verticalSync = hasDisplay && SDL_GL_SetSwapInterval(1) == 0;
 }
 
