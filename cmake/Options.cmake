@@ -16,6 +16,8 @@ if(TUSKWATCH_SANITIZE)
     # Instrumented code misleads the compiler's flow analysis.
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=address,undefined)
+    add_library(sanitizer_hooks OBJECT cmake/SanitizerHooks.cpp)
+    link_libraries(sanitizer_hooks)
 else()
     add_compile_options(-O2)
 endif()

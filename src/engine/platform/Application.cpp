@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/flow/Time.h"
+#include "engine/input/Pointer.h"
 #include "engine/storage/Preferences.h"
 
 namespace tuskwatch {
@@ -12,6 +13,7 @@ void Application::SetClipboard(std::string text) {
 
 void Application::Pause() {
     if (std::exchange(_paused, true)) return;
+    Pointer::Get().CancelAll();
     _onPause.Dispatch(true);
     if (Preferences* preferences = Runtime::Find<Preferences>()) preferences->Save();
 }

@@ -27,7 +27,7 @@ public:
     void SetClipboard(std::string text);
 
     bool IsPaused() const { return _paused; }
-    /// Tells the game, and saves what it then writes: a paused game may never be resumed.
+    /// Lets go of the pointer, tells the game, and saves what it then writes: a paused game may never be resumed.
     void Pause();
     void Resume(double secondsAway);
 

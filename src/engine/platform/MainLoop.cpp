@@ -115,7 +115,6 @@ void MainLoop::HandlePointer(const SDL_Event& event) {
 void MainLoop::Pause() {
     if (Application::Get().IsPaused()) return;
     LogInfo("Paused");
-    Pointer::Get().CancelAll();
     Application::Get().Pause();
     if (_speaker) _speaker->SetPaused(true);
     SDL_EnableScreenSaver();
