@@ -11,7 +11,9 @@ namespace tuskwatch {
 
 TUSKWATCH_ENUM(LogType, Error, Assert, Warning, Log, Exception);
 
-inline bool IsFault(LogType type) { return type != LogType::Log && type != LogType::Warning; }
+inline bool IsFault(LogType type) {
+    return type != LogType::Log && type != LogType::Warning;
+}
 
 /// Where log lines go. Tests and the lab fail on an `Error`, `Assert` or `Exception` that they did not expect.
 using LogSink = std::function<void(LogType, std::string_view)>;

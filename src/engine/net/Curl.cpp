@@ -22,6 +22,8 @@ const Curl& Curl::Library() {
 
 Curl::Curl() : _library(Required(dlopen("libcurl.so.4", RTLD_NOW))) {}
 
-void* Curl::Find(const char* name) const { return Required(dlsym(_library, name)); }
+void* Curl::Find(const char* name) const {
+    return Required(dlsym(_library, name));
+}
 
 }  // namespace tuskwatch

@@ -19,9 +19,13 @@ constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
 constexpr float kShortestTuneSeconds = 8;
 
-int Level(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
+int Level(float volume) {
+    return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME));
+}
 
-SDL_RWops* StreamOf(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), bytes.size()); }
+SDL_RWops* StreamOf(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), bytes.size());
+}
 
 }  // namespace
 

@@ -41,7 +41,9 @@ void AudioSource::Stop() {
     if (_voice) Sound::Get().Output()->Stop(std::exchange(_voice, 0));
 }
 
-bool AudioSource::IsPlaying() const { return Sound::Get().Now() < _endsAt; }
+bool AudioSource::IsPlaying() const {
+    return Sound::Get().Now() < _endsAt;
+}
 
 void AudioSource::ApplyLoudness() {
     if (_voice) Sound::Get().Output()->SetVolume(_voice, Loudness());

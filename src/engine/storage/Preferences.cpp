@@ -37,7 +37,9 @@ Preferences::Preferences() : _file(Runtime::Current().GetDevice().home + "/save.
     Runtime::Current().On(Phase::Commit, [this] { OnFrameEnd(); });
 }
 
-Preferences::~Preferences() { Save(); }
+Preferences::~Preferences() {
+    Save();
+}
 
 std::optional<std::string> Preferences::Find(std::string_view key) const {
     const auto found = _entries.find(key);

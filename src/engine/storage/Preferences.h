@@ -36,7 +36,8 @@ public:
     /// Moves the entry to the table `damaged`; it then reads as missing.
     void SetAside(std::string key);
 
-    /// Saves now, without waiting for the end of the frame. A failure is logged, and the writes are kept for another try.
+    /// Saves now, without waiting for the end of the frame. A failure is logged, and the writes are kept for another
+    /// try.
     void Save();
 
 private:
