@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tuskwatch {
+
+class Types;
+
+void RegisterCurrencyTypes(Types& types);
+
+}  // namespace tuskwatch

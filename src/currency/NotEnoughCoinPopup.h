@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
+#include "ui/views/UIPopup.h"
+
+namespace tuskwatch {
+
+/// Offers the gold for a payment in exchange for gems. The gem counter shows for as long as it does.
+class NotEnoughCoinPopup : public UIPopupOf<NotEnoughCoinPopup> {
+public:
+    Ref<Button> myBtnBuy;
+    Ref<Text> costText;
+    Ref<Text> amountText;
+    Ref<Text> descriptionTxt;
+    Ref<Button> closeBtn;
+
+    /// The offer is the whole cost, whatever gold the player has.
+    void Init(float currentCost, std::string txtDescription);
+    void OnBuyBtn();
+    /// Buys, if the gems suffice, and closes either way.
+    void ActionGemExchangeSteel();
+    void OnCloseClick();
+
+    void Describe(Fields& fields) override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    float _currentGem = 0;   ///< the price, a whole number
+    float _coinDeficit = 0;  ///< the gold on offer, a whole number
+};
+
+}  // namespace tuskwatch
