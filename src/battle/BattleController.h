@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ITargetAble.h"
 #include "core/singleton/MonoSingleton.h"
 #include "data/BattleStatus.h"
 #include "engine/flow/Signal.h"
@@ -48,6 +49,9 @@ public:
     static std::vector<BaseCharacter*>& Characters() { return Instance()._characters; }
     static std::vector<BaseCharacter*>& EnemyUnits() { return Instance()._enemyUnits; }
     static std::vector<BaseCharacter*>& PlayerUnits() { return Instance()._playerUnits; }
+    static std::vector<BaseCharacter*>& UnitsOf(TeamId team) {
+        return team == TeamId::Player ? PlayerUnits() : EnemyUnits();
+    }
     static std::vector<BaseCastle*>& PlayerCastle() { return Instance()._playerCastle; }
 
     /// `level` is the map's index.

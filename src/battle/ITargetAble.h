@@ -44,6 +44,8 @@ public:
         ITargetAble* target = _target;
         return target && target->Life() == _life ? target : nullptr;
     }
+    /// For what stays the same from life to life.
+    ITargetAble* GetInAnyLife() const { return _target; }
 
 private:
     Ref<ITargetAble> _target;

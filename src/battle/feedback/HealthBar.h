@@ -28,8 +28,6 @@ public:
     void Check(Checker& checker) const override;
 
 private:
-    void UpdateText(const BaseStat& stat) const;
-
     Tween _fillTransitionTween;
 };
 

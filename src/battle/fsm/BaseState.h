@@ -22,7 +22,7 @@ public:
     AudioClipType audioClipType = AudioClipType::None;
     bool isExecutedByFsm = true;  ///< each decision tick tries to enter it, and ticks it
     std::string animName;
-    StateID stateId;
+    const StateID stateId;
     std::vector<StateID> canEnterToStates;
 
     StateID GetStateID() const final { return stateId; }

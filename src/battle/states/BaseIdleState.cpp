@@ -1,0 +1,26 @@
+#include "battle/states/BaseIdleState.h"
+
+#include "battle/unit/BaseCharacter.h"
+#include "engine/animation/Rig.h"
+
+namespace tuskwatch {
+
+bool BaseIdleState::CanEnterState() const {
+    return !_isOnIdle && !MyCharacter().IsDie();
+}
+
+void BaseIdleState::OnEnterState() {
+    _isOnIdle = true;
+    MyCharacter().ResetMovement();
+    RunState();
+}
+
+void BaseIdleState::RunState() {
+    const TrackEntry* playing = SkeletonAnim().GetCurrent(0);
+    if (playing && playing->Clip().name == animName) return;
+    PlayClip(true);
+    // In mid-fight the last pose eases out; only a new life must show nothing of the one before.
+    if (!MyCharacter().IsCanBattle()) SkeletonAnim().SetToSetupPose();
+}
+
+}  // namespace tuskwatch
