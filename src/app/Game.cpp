@@ -1,10 +1,15 @@
 #include "app/Game.h"
 
+#include "audio/AudioTypes.h"
+#include "core/CoreTypes.h"
+#include "data/DataTypes.h"
+#include "data/model/OpenSave.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Pack.h"
 #include "engine/base/StartupError.h"
 #include "engine/scene/Types.h"
-#include "engine/storage/Preferences.h"
+#include "screens/ScreensTypes.h"
+#include "services/ServicesTypes.h"
 
 namespace tuskwatch {
 
@@ -26,12 +31,17 @@ std::shared_ptr<Pack> OpenPack(const std::string& folder, const std::string& hom
 
 void RegisterGameTypes(Types& types) {
     RegisterEngineTypes(types);
+    RegisterCoreTypes(types);
+    RegisterServicesTypes(types);
+    RegisterDataTypes(types);
+    RegisterAudioTypes(types);
+    RegisterScreensTypes(types);
 }
 
-void PrepareGame(std::shared_ptr<const Pack> pack, [[maybe_unused]] const std::optional<std::string>& saveKey) {
+void PrepareGame(std::shared_ptr<const Pack> pack, const std::optional<std::string>& saveKey) {
     RegisterGameTypes(Types::Get());
     Runtime::Emplace<Assets>(std::move(pack));
-    Preferences::Get();
+    OpenSave(saveKey);
 }
 
 void StartGame() {

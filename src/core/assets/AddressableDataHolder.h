@@ -36,8 +36,8 @@ public:
     /// Every load has ended, which is not to say succeeded.
     bool Initialized() const override { return _initialized; }
     void SetInitialized(bool initialized) override { _initialized = initialized; }
-    /// The class names whose load has failed.
-    std::vector<std::string> FailedData() const;
+    /// Why each failed load failed, by class name.
+    std::map<std::string, std::string> FailedData() const;
 
     /// Null until the registry is ready, and for a class that is not listed or did not load.
     template <class T>
@@ -52,10 +52,17 @@ public:
         return registry ? registry->GetData<T>() : nullptr;
     }
 
+    /// For a `Check` that spans files: the listed `T`, loaded at once. Null when it is not listed.
+    template <class T>
+    static const T* LoadForCheck() {
+        return dynamic_cast<const T*>(LoadListed(ClassName<T>()));
+    }
+
     void Describe(Fields& fields) override;
     void Check(Checker& checker) const override;
 
 private:
+    static DataAsset* LoadListed(std::string_view typeName);
     DataAsset* Find(std::string_view typeName) const;
 
     std::map<std::string, Async<DataAsset*>, std::less<>> _cacheHandlers;

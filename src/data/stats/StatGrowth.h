@@ -1,12 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/Names.h"
 
 namespace tuskwatch {
 
-class Checker;
 class Fields;
 
 /// What one level does: `AddSqrt` adds a share that grows with its root and `Multiply` multiplies. `Custom` adds the

@@ -1,0 +1,91 @@
+#include "data/model/OpenSave.h"
+
+#include <utf8cpp/utf8.h>
+
+#include "core/storage/EncryptUtils.h"
+#include "core/text/NumberText.h"
+#include "core/time/GameTime.h"
+#include "data/Constant.h"
+#include "data/TimeController.h"
+#include "data/model/PlayerProgressData.h"
+#include "data/quest/PlayerQuestProgress.h"
+#include "engine/base/StartupError.h"
+#include "engine/storage/Preferences.h"
+
+namespace tuskwatch {
+
+namespace {
+
+/// The members of one scheduled notification.
+struct NotifyRecord {
+    std::string channelId;
+    int notifyId = 0;
+
+    void Serialize(RecordFields& fields) {
+        fields("channelId", channelId);
+        fields("notifyId", notifyId);
+    }
+};
+
+template <auto Parse>
+void Try(std::string_view text) {
+    Parse(text);
+}
+
+struct KeyKind {
+    std::string_view prefix;
+    void (*parse)(std::string_view);  ///< raises `std::invalid_argument`
+};
+
+/// Booleans are ints. Any other key, such as the device's identifier, holds plain text.
+constexpr KeyKind kKeyKinds[] = {
+    {GameTime::Key, Try<NumberText::ParseLong>},
+    {Constant::MusicKey, Try<NumberText::ParseInt>},
+    {Constant::SoundKey, Try<NumberText::ParseInt>},
+    {Constant::EnableSpeedUp, Try<NumberText::ParseFloat>},
+    {Constant::CurrencyKey, Try<NumberText::ParseFloat>},
+    {TimeController::Key, Try<JsonHelper::RecordFromJson<SaveTimeData>>},
+    {"PlayerProgressData", Try<JsonHelper::RecordFromJson<PlayerProgressData>>},
+    {"normal_up_", Try<NumberText::ParseInt>},
+    {"normal_unlock_", Try<NumberText::ParseInt>},
+    {"pqp_", Try<JsonHelper::RecordFromJson<PlayerQuestProgress>>},
+    {"f_pass_loading", Try<NumberText::ParseInt>},
+    {"Tut_", Try<NumberText::ParseInt>},
+    {"notifyId", Try<JsonHelper::FromJson<NotifyRecord>>},
+    {"time_first_install", Try<NumberText::ParseLong>},
+};
+
+bool IsReadable(std::string_view key, std::string_view stored) {
+    try {
+        const std::string text = EncryptUtils::Decrypt(stored);
+        if (!utf8::is_valid(text.begin(), text.end())) return false;
+        for (const KeyKind& kind : kKeyKinds) {
+            if (key.starts_with(kind.prefix)) kind.parse(text);
+        }
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void OpenSave(const std::optional<std::string>& configuredKey) {
+    Preferences& save = Preferences::Get();
+    EncryptUtils::LoadKey(configuredKey);
+
+    std::vector<std::string> damaged;
+    for (const auto& [key, stored] : save.All()) {
+        if (!IsReadable(key, stored)) damaged.push_back(key);
+    }
+    if (!damaged.empty() && 2 * damaged.size() >= save.All().size()) {
+        throw StartupError(fmt::format("The save in {} cannot be read with this save key, so it was left as it is.",
+                                       Runtime::Current().GetDevice().home));
+    }
+    for (const std::string& key : damaged) {
+        LogWarning("The saved value \"{}\" is damaged and was set aside.", key);
+        save.SetAside(key);
+    }
+}
+
+}  // namespace tuskwatch

@@ -1,0 +1,56 @@
+#include "data/player/SOPlayerData.h"
+
+#include "data/model/PlayerModel.h"
+#include "engine/scene/Fields.h"
+
+namespace tuskwatch {
+
+int SOPlayerData::GetGoldBegin() const {
+    return PlayerModel::ProgressData().CurrentAmount() == 0 ? baseBeginGoldTutorial : baseBeginGold;
+}
+
+float SOPlayerData::TotalDmgNormal() const {
+    float total = 0;
+    for (const SOUnitPlayerHexa* hero : unitInfos) {
+        if (hero->playerUnitType == UnitPlayerType::Normal) total += hero->CurrentAtk();
+    }
+    return total;
+}
+
+SOClockItem* SOPlayerData::GetClockItem(ClockItemType type) const {
+    const auto found = std::ranges::find(clockItems, type, &SOClockItem::clockItemType);
+    return found == clockItems.end() ? nullptr : *found;
+}
+
+SOSkillHexa* SOPlayerData::GetClockItem(SkillType type) const {
+    const auto found = std::ranges::find(skillHexas, type, &SOSkillHexa::skillType);
+    return found == skillHexas.end() ? nullptr : *found;
+}
+
+void SOPlayerData::Describe(Fields& fields) {
+    fields.Required("baseBeginGold", baseBeginGold);
+    fields("playerBaseCastles", playerBaseCastles);
+    fields.Required("baseHealthCastle", baseHealthCastle);
+    fields("scaleConfig", scaleConfig);
+    fields("levelPerUpgrade", levelPerUpgrade);
+    fields.Required("unitInfos", unitInfos);
+    fields("clockItems", clockItems);
+    fields("skillHexas", skillHexas);
+    fields.Required("baseBeginGoldTutorial", baseBeginGoldTutorial);
+}
+
+void SOPlayerData::OnLoaded() {
+    for (SOUnitPlayerHexa* hero : unitInfos) _cacheUnitInfos.try_emplace(hero->unitPlayerInfo.playerUnitType, hero);
+}
+
+void SOPlayerData::Check(Checker& checker) const {
+    checker.Require(levelPerUpgrade > 0, "levelPerUpgrade", "must be above 0");
+    checker.Require(baseHealthCastle.initValue > 0, "baseHealthCastle", "must be above 0");
+    checker.Require(_cacheUnitInfos.size() == unitInfos.size(), "unitInfos", "has two heroes of one playerUnitType");
+    checker.Require(GetClockItem(ClockItemType::Small), "clockItems", "has no Small clock");
+    for (const auto& [type, hero] : _cacheUnitInfos) {
+        checker.Require(scaleConfig->GetConfig(type), "scaleConfig", "has no growth for " + NameOf(type));
+    }
+}
+
+}  // namespace tuskwatch
