@@ -2,6 +2,7 @@
 
 #include "audio/AudioTypes.h"
 #include "core/CoreTypes.h"
+#include "currency/CurrencyTypes.h"
 #include "data/DataTypes.h"
 #include "data/model/OpenSave.h"
 #include "engine/assets/Assets.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Types.h"
 #include "screens/ScreensTypes.h"
 #include "services/ServicesTypes.h"
+#include "ui/UiTypes.h"
 
 namespace tuskwatch {
 
@@ -35,6 +37,8 @@ void RegisterGameTypes(Types& types) {
     RegisterServicesTypes(types);
     RegisterDataTypes(types);
     RegisterAudioTypes(types);
+    RegisterUiTypes(types);
+    RegisterCurrencyTypes(types);
     RegisterScreensTypes(types);
 }
 
