@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "core/CoreTypes.h"
+#include "core/assets/AddressableManager.h"
+#include "core/singleton/ScriptableObjectSingleton.h"
+#include "support/Probe.h"
+
+namespace tuskwatch {
+
+class Rules : public ScriptableObjectSingleton<Rules> {};
+class Lost : public ScriptableObjectSingleton<Lost> {};
+
+namespace {
+
+using RegistryTest = ProbeTest;
+
+TEST_F(RegistryTest, GivesNothingUntilEveryLoadHasEndedWellOrBadly) {
+    RegisterCoreTypes(Types::Get());
+    Types::Get().Add<Rules>();
+    content->files["data/Rules"] = R"({"class": "Rules"})";
+    content->files["data/Singleton/Registry"] = R"({"class": "AddressableDataHolder", "dataReferenceInfos": [
+        {"typeName": "Lost", "dataRef": "data/Lost"}, {"typeName": "Rules", "dataRef": "data/Rules"}]})";
+
+    AddressableDataHolder::Instance()->Initialize();
+    EXPECT_FALSE(Rules::Instance());
+    Frames();
+    EXPECT_TRUE(AddressableDataHolder::Instance()->Initialized());
+    EXPECT_TRUE(Rules::Instance());
+    EXPECT_FALSE(Lost::Instance());
+}
+
+TEST_F(RegistryTest, AComponentReferenceTellsAMissingTemplateFromAMissingComponent) {
+    content->files = {{"templates/probe", R"({"components": {"Probe": {}}})"}, {"templates/bare", "{}"}};
+    const ComponentReference<Probe> probe{{"templates/probe"}};
+    const auto bare = ComponentReference<Probe>{{"templates/bare"}}.LoadAssetAsync();
+    const auto missing = ComponentReference<Probe>{{"templates/none"}}.LoadAssetAsync();
+    auto instance = probe.InstantiateAsync({1, 2}, 90);
+    int answers = 0;
+    const auto count = [&](Template<Probe> loaded) { answers += loaded ? 1 : 0; };
+    AddressableManager::Instance().LoadComponentAndCache(probe, count);
+    AddressableManager::Instance().LoadAssetAsync(probe, count);
+    Frames();
+
+    EXPECT_TRUE(bare.Succeeded() && !bare.Result());
+    EXPECT_EQ(missing.Error(), "Opera Result Null");
+    AddressableManager::Instance().LoadComponentAndCache(probe, count);
+    EXPECT_EQ(answers, 3);
+
+    const Ref<Probe> made = instance.Result();
+    EXPECT_FLOAT_EQ(made->GetTransform().Rotation(), 90);
+    probe.ReleaseInstance(instance);
+    Frames();
+    EXPECT_FALSE(made);
+}
+
+}  // namespace
+
+}  // namespace tuskwatch
