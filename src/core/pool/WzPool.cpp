@@ -3,7 +3,10 @@
 namespace tuskwatch::WzPool {
 
 void DeSpawn(Object& clone, float delay) {
-    if (!clone.IsDestroyed()) WzPoolers::Instance().DeSpawn(clone, delay);
+    if (clone.IsDestroyed()) return;
+    // While a scene is torn down its pool may be gone already, and a new one would have nothing to park.
+    if (delay <= 0 && !WzPoolers::Existing()) return clone.SetActive(false);
+    WzPoolers::Instance().DeSpawn(clone, delay);
 }
 
 void DeSpawn(Object* clone, float delay) {
