@@ -86,7 +86,7 @@ TEST_F(CurrencyTest, TheCountersFollowTheBattleAndAHiddenOneCatchesUpWithoutCoin
 TEST_F(CurrencyTest, AGainIsSavedAtOnceAndCountedUpCoinByCoin) {
     BeginBattle();
     Own(GoldCoin, 100);
-    CurrencyController::AddCurrency(GoldCoin, 12, {2, 3}, true);
+    CurrencyController::AddCurrency(GoldCoin, 12);
     EXPECT_EQ(PlayerModel::PlayerGoldCoin().Value(), 112);
     EXPECT_EQ(Readings(Counters().goldCoin), (Texts{"100", "104", "108", "112"}));
 
