@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "audio/AudioTypes.h"
+#include "battle/BattleTypes.h"
 #include "core/CoreTypes.h"
 #include "currency/CurrencyTypes.h"
 #include "data/DataTypes.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes(Types& types) {
     RegisterAudioTypes(types);
     RegisterUiTypes(types);
     RegisterCurrencyTypes(types);
+    RegisterBattleTypes(types);
     RegisterScreensTypes(types);
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/BaseCastle.h"
 #include "battle/BattleController.h"
+#include "battle/RosterCheck.h"
 #include "battle/unit/BaseCharacter.h"
 #include "core/pool/WzPool.h"
 #include "data/TimeController.h"
@@ -112,6 +113,10 @@ void SpawnObjInBattle::Describe(Fields& fields) {
     fields("characterHolder", characterHolder);
     fields("castleHolder", castleHolder);
     fields("spawnPoint", spawnPoint);
+}
+
+void SpawnObjInBattle::Check(Checker& checker) const {
+    CheckRoster(checker);
 }
 
 }  // namespace tuskwatch

@@ -35,6 +35,7 @@ public:
     BaseCharacter& SpawnCharacter(const Template<BaseCharacter>& source, Vec2 position) const;
 
     void Describe(Fields& fields) override;
+    void Check(Checker& checker) const override;
 
 private:
     Routine IESpawnWave(int wave);

@@ -11,6 +11,7 @@
 #include "engine/flow/Tween.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
+#include "lab/HeldFight.h"
 #include "lab/Session.h"
 
 namespace tuskwatch {
@@ -22,6 +23,10 @@ constexpr int kTweens = 1250;
 constexpr Vec2Int kCrowd{10, 20};
 constexpr int kUndrawnFrames = 2000;
 constexpr int kDrawnFrames = 200;
+constexpr int kFightSizes[] = {100, 200, 400};
+constexpr int kDrawnFightSize = 200;
+/// Until the first lines have met and the pools have filled.
+constexpr int kFightWarmUpFrames = 600;
 
 double Rounded(double figure) {
     return std::round(figure * 100) / 100;
@@ -125,12 +130,37 @@ void MeasureRigs(const LabOptions& options, Value& figures) {
     session.Finish();
 }
 
+int MostDrawCalls(Session& session, HeldFight& fight) {
+    constexpr int kSamples = 10;
+    constexpr int kFramesBetween = 20;
+    session.EnableDrawing();
+    int most = 0;
+    for (int sample = 0; sample < kSamples; ++sample) {
+        for (int frame = 0; frame < kFramesBetween; ++frame) fight.Frame();
+        DrawAndFinish();
+        most = std::max(most, RenderSystem::Get().DrawCalls());
+    }
+    return most;
+}
+
+void MeasureFights(const LabOptions& options, Value& figures) {
+    for (const int size : kFightSizes) {
+        Session session(options);
+        HeldFight fight(session, size);
+        for (int frame = 0; frame < kFightWarmUpFrames; ++frame) fight.Frame();
+        const double seconds = MedianSeconds(kUndrawnFrames, [&] { fight.Frame(); });
+        figures[fmt::format("fight_{}_us", size)] = Rounded(seconds * 1e6);
+        if (size == kDrawnFightSize) figures["fight_draw_calls"] = MostDrawCalls(session, fight);
+        session.Finish();
+    }
+}
+
 }  // namespace
 
 Value Bench(LabOptions options) {
     options.settings.screen = kScreen;
     Value figures;
-    for (const auto measure : {MeasureStart, MeasureTweens, MeasureRigs}) measure(options, figures);
+    for (const auto measure : {MeasureStart, MeasureTweens, MeasureRigs, MeasureFights}) measure(options, figures);
     return figures;
 }
 

@@ -48,6 +48,7 @@ void UnitEnemy::Describe(Fields& fields) {
 
 void UnitEnemy::Check(Checker& checker, const std::string& path) const {
     UnitInfo::Check(checker, path);
+    checker.Require(!unitPrefabs.empty(), path + ".unitPrefabs", "is empty");
     checker.Require(minGoldDrop <= maxGoldDrop, path + ".minGoldDrop", "is above maxGoldDrop");
 }
 

@@ -44,6 +44,7 @@ void SOPlayerData::OnLoaded() {
 }
 
 void SOPlayerData::Check(Checker& checker) const {
+    checker.Require(playerBaseCastles.size() >= 2, "playerBaseCastles", "needs one for even maps and one for odd ones");
     checker.Require(levelPerUpgrade > 0, "levelPerUpgrade", "must be above 0");
     checker.Require(baseHealthCastle.initValue > 0, "baseHealthCastle", "must be above 0");
     checker.Require(_cacheUnitInfos.size() == unitInfos.size(), "unitInfos", "has two heroes of one playerUnitType");

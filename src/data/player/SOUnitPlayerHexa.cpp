@@ -22,6 +22,7 @@ void SOUnitPlayerHexa::Check(Checker& checker) const {
     unitPlayerInfo.Check(checker, "unitPlayerInfo");
     checker.Require(std::ssize(levelUpSpawnRate) > kMaxMergeLevel + 1, "levelUpSpawnRate",
                     "needs an entry for every merge level and one more");
+    checker.Require(!unitPlayerInfo.prefabUnits.empty(), "unitPlayerInfo.prefabUnits", "is empty");
     checker.Require(!iconOnHexagon.empty(), "iconOnHexagon", "is empty");
     checker.Require(!iconOnHeroScreen.empty(), "iconOnHeroScreen", "is empty");
     checker.Require(!animationDataAssets.empty(), "animationDataAssets", "is empty");

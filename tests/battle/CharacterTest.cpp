@@ -1,0 +1,260 @@
+#include <gmock/gmock.h>
+
+#include "BattleTest.h"
+#include "battle/BattleUtils.h"
+#include "battle/feedback/HealthBar.h"
+#include "battle/fsm/Tickers.h"
+#include "data/enemy/SOEnemyData.h"
+#include "data/player/SOPlayerData.h"
+#include "engine/animation/Rig.h"
+#include "engine/flow/Time.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace tuskwatch {
+namespace {
+
+using enum CharacterStatType;
+using CharacterTest = BattleTest;
+
+constexpr int kFrameRates[] = {20, 30, 60, 144};
+constexpr int kEnemySets = 3;
+
+TEST_F(CharacterTest, EveryEnemyGetsToTheCastleStrikesOnceByRankAndFalls) {
+    for (const int fps : kFrameRates) {
+        frameSeconds = 1.0 / fps;
+        for (int map = 0; map < kEnemySets; ++map) {
+            OpenArena(map);
+            for (const auto& [id, record] : SOEnemyData::Instance()->UnitInfos()) {
+                SCOPED_TRACE(fmt::format("enemy {} of map {} at {} fps", id, map, fps));
+                BaseCastle& castle = *Battle().CurrentCastle();
+                castle.OnCreate({.initValue = 100});
+                gold = 0;
+                Spawner().SpawnEnemy(id);
+                ASSERT_TRUE(WaitUntil([&] { return gold > 0; }, 30));
+                EXPECT_EQ(100 - castle.HealthStat().currentValue, id == kBossEnemyId ? 5 : id == kEliteEnemyId ? 2 : 1);
+                ASSERT_TRUE(WaitUntil([] { return BattleController::Characters().empty(); })) << "offspring stall";
+            }
+        }
+    }
+}
+
+TEST_F(CharacterTest, EveryPairingEnragedOrNotComesToBlows) {
+    for (const int fps : kFrameRates) {
+        frameSeconds = 1.0 / fps;
+        for (int map = 0; map < kEnemySets; ++map) {
+            OpenArena(map);
+            for (const SOUnitPlayerHexa* hero : SOPlayerData::Instance()->unitInfos) {
+                for (const auto& [id, record] : SOEnemyData::Instance()->UnitInfos()) {
+                    for (const bool isEnraged : {false, true}) {
+                        auto& soldier = Spawner().SpawnCharacter(hero->unitPlayerInfo.GetPrefabUnit(), {-1, 7});
+                        auto& enemy = Spawner().SpawnCharacter(record->GetPrefabUnit(), {1, 11});
+                        soldier.BuffStats(Hp, 1000, false);
+                        enemy.BuffStats(Hp, 1000, false);
+                        if (isEnraged) soldier.OnRageSkill();
+                        EXPECT_TRUE(WaitUntil([&] { return Lost(soldier) > 0 && Lost(enemy) > 0; }))
+                            << hero->ContentKey() << " and enemy " << id << " of map " << map << " at " << fps;
+                        ResetArena(map);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CharacterTest, SoldiersLeaveThroughTheGateAndDoNotStack) {
+    OpenArena();
+    for (int i = 0; i < 12; ++i) Soldier("clubber", {i % 2 ? -3 : 3.5f, -1});
+    const auto& soldiers = BattleController::PlayerUnits();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return std::ranges::all_of(
+                       soldiers,
+                       [](const BaseCharacter* soldier) { return soldier->GetTransform().Position().y > 6; }) ||
+                   std::ranges::any_of(soldiers, [](const BaseCharacter* soldier) {
+                       const Vec2 at = soldier->GetTransform().Position();
+                       return at.y > 1.5f && at.y < 2.1f && std::abs(at.x) > 0.8f;
+                   });
+        },
+        30));
+    for (const BaseCharacter* a : soldiers) {
+        ASSERT_GT(a->GetTransform().Position().y, 6) << "someone walked through the wall";
+        for (const BaseCharacter* b : soldiers) {
+            if (a != b) {
+                EXPECT_GT(glm::distance(a->GetTransform().Position(), b->GetTransform().Position()), 0.35f);
+            }
+        }
+    }
+}
+
+TEST_F(CharacterTest, WhoeverIsInThePoolIsGoneAndANewLifeStartsClean) {
+    OpenArena();
+    BaseCharacter& soldier = Soldier("archer", {0, 3});
+    soldier.BuffStats(Atk, 0.01f, false);
+    BaseCharacter& ooze = Enemy("ooze", {3, 3});
+    ASSERT_TRUE(WaitUntil([&] { return ooze.Fsm().IsIn(StateID::Die); }));
+    EXPECT_FALSE(ooze.IsDie()) << "it falls at the castle with health left";
+    ooze.MakeStun(1);
+    EXPECT_EQ(soldier.Target(), &ooze);
+
+    ASSERT_TRUE(WaitUntil([&] { return gold > 0; }, 1));
+    const float left = Health(ooze);
+    ooze.TakenDamage(5, nullptr);
+    EXPECT_EQ(Health(ooze), left);
+    EXPECT_TRUE(ooze.IsDie());
+    EXPECT_EQ(soldier.Target(), nullptr);
+    ASSERT_EQ(&Enemy("ooze", {3, 3}), &ooze);
+    EXPECT_EQ(soldier.Target(), nullptr) << "the same object, but another ooze";
+
+    soldier.UpdateTargetIfNeeded();
+    soldier.OnRageSkill();
+    soldier.MakeSlowdown(5, 0.5f);
+    BattleController::SetStateBattle(BattleState::EndFight);
+    ASSERT_EQ(&Soldier("archer", {0, 3}), &soldier);
+    EXPECT_FALSE(soldier.IsHasTarget() || soldier.IsHaveRageSkill() || soldier.IsCanBattle());
+    EXPECT_EQ(soldier.SlowValue(), 1);
+    EXPECT_EQ(soldier.skeletonAnimation->GetColor(), kWhite);
+}
+
+TEST_F(CharacterTest, TargetsAreTheNearestLivingAndOfEqualsTheFirst) {
+    OpenArena();
+    BaseCharacter& soldier = Dummy(Soldier("clubber", {0, 7}));
+    BaseCharacter& dying = Dummy(Enemy("ooze", {0, 8}));
+    BaseCharacter& first = Dummy(Enemy("ooze", {3, 7}));
+    BaseCharacter& second = Dummy(Enemy("ooze", {-3, 7}));
+    const Transform& from = soldier.GetTransform();
+    EXPECT_EQ(BattleUtils::TargetCharNearest(from, 9), nullptr) << "skills wait until they have appeared";
+    Settle();
+    dying.Die();
+    soldier.UpdateTargetImmediate();
+    EXPECT_EQ(soldier.Target(), &first);
+    EXPECT_EQ(BattleUtils::TargetCharNearest(from, 3), &first);
+    EXPECT_EQ(BattleUtils::TargetCharNearest(from, 2.99f), nullptr);
+    EXPECT_EQ(BattleUtils::TargetCharNearest(from, 3, std::array{&first}), &second);
+    EXPECT_EQ(BattleUtils::TargetCharNearest(from, 3, std::array{&second, &first}), &second);
+    EXPECT_TRUE(BattleUtils::GetAoeTargetBullet(from.Position(), 3).empty()) << "the rim is outside";
+
+    Soldier("mammoth_calf", {0, 7});
+    BaseCharacter& far = Soldier("slinger", {0, -3});
+    soldier.SetTargetRage();
+    EXPECT_EQ(BattleUtils::TargetNearestNotRage(from, TeamId::Player), &far);
+
+    EXPECT_FALSE(Enemy("ooze", {0, 5}).Target()->IsCastle());
+    Soldier("clubber", {0, 3});
+    EXPECT_TRUE(Enemy("ooze", {0, 3.1f}).Target()->IsCastle()) << "the castle in range comes before any soldier";
+}
+
+TEST_F(CharacterTest, AnAreaStrikeHitsItsTargetTwiceAndAChargeOnlyOnce) {
+    OpenArena();
+    BaseCharacter& target = Dummy(Enemy("ooze", {0, 8}));
+    BaseCharacter& beside = Dummy(Enemy("ooze", {0, 8.9f}));
+    BaseCharacter& golem = Soldier("pebble", {0, 7});
+    ASSERT_TRUE(WaitUntil([&] { return Lost(target) > 0; }));
+    EXPECT_EQ(Lost(target), 2 * golem.Stat(Atk));
+    EXPECT_EQ(Lost(beside), golem.Stat(Atk));
+    golem.Die();
+
+    Dummy(target);
+    auto& mammoth = dynamic_cast<MammothRider&>(Soldier("mammoth_calf", {0, 7}));
+    const float charging = mammoth.FollowerEntity().maxSpeed;
+    ASSERT_TRUE(WaitUntil([&] { return Lost(target) > 0; }));
+    const float charge = Lost(target);
+    ASSERT_TRUE(WaitUntil([&] { return Lost(target) > charge; }));
+    EXPECT_FLOAT_EQ(charge, (Lost(target) - charge) * mammoth.buffFirstAtk);
+    EXPECT_LT(mammoth.FollowerEntity().maxSpeed, charging);
+}
+
+TEST_F(CharacterTest, AWoundedEliteReflectsNamedHitsAndAWoundedBossRagesOnce) {
+    OpenArena();
+    BaseCharacter& soldier = Dummy(Soldier("clubber", {0, 4}));
+    auto& elite = dynamic_cast<EnemyGlyptodon&>(Dummy(Enemy("glyptodon", {0, 9})));
+    elite.TakenDamage(10, &soldier);
+    elite.TakenDamage(Health(elite) - 100, nullptr);
+    EXPECT_EQ(Lost(soldier), 0);
+    EXPECT_FALSE(elite.shield->IsActive());
+    elite.TakenDamage(10, &soldier);
+    EXPECT_EQ(Lost(soldier), 20);
+    EXPECT_TRUE(elite.shield->IsActive());
+    elite.TakenDamage(500, &soldier);
+    EXPECT_EQ(Lost(soldier), 20) << "a killing hit is not reflected";
+
+    auto& boss = dynamic_cast<EnemyMegalonyx&>(Dummy(Enemy("megalonyx", {0, 9})));
+    const StatsAddVale& buff = boss.valueBuffWhenRage;
+    const float calm = boss.Stat(buff.currentStat);
+    boss.TakenDamage(1, nullptr);
+    EXPECT_EQ(boss.Stat(buff.currentStat), calm);
+    boss.TakenDamage(Health(boss) - 100, nullptr);
+    boss.TakenDamage(1, nullptr);
+    EXPECT_FLOAT_EQ(boss.Stat(buff.currentStat), calm + buff.valueAdd);
+}
+
+TEST_F(CharacterTest, ACooldownStretchesWhenTheFieldOutgrowsTheTicker) {
+    const auto secondsBetweenHits = [this](int unitsPerFrame) {
+        OpenArena();
+        Battle().fsmUpdateManagerJob->unitsPerFrame = unitsPerFrame;
+        BaseCharacter& target = Dummy(Enemy("ooze", {0, 8}));
+        Soldier("clubber", {0, 7.5f}).Stats()[AttackSpeed].currentValue = 0.5f;
+        EXPECT_TRUE(WaitUntil([&] { return Lost(target) > 0; }));
+        const double first = Time::Now();
+        Dummy(target);
+        EXPECT_TRUE(WaitUntil([&] { return Lost(target) > 0; }));
+        return Time::Now() - first;
+    };
+    EXPECT_NEAR(secondsBetweenHits(1) - secondsBetweenHits(2), 2, 0.1);
+}
+
+TEST_F(CharacterTest, ASlowRunsDownOnlyOnTheMoveAndAStunHoldsForItsTime) {
+    OpenArena();
+    BaseCharacter& ooze = Enemy("ooze", {0, 12});
+    Settle();
+    const float speed = ooze.GetMovementSpeed();
+    ooze.MakeSlowdown(2, 0.4f);
+    ooze.MakeStun(1);
+    const float y = ooze.GetTransform().Position().y;
+    Wait(0.8f);
+    EXPECT_EQ(ooze.GetTransform().Position().y, y);
+    EXPECT_EQ(ooze.TimeSlowDown(), 2);
+    ASSERT_TRUE(WaitUntil([&] { return ooze.Fsm().IsIn(StateID::Move); }, 0.2f));
+    Wait(1);
+    EXPECT_NEAR(y - ooze.GetTransform().Position().y, speed * 0.6f, 0.05f);
+    Wait(1);
+    EXPECT_EQ(ooze.FollowerEntity().maxSpeed, speed);
+}
+
+TEST_F(CharacterTest, PoisonRoundsHalfATickToEven) {
+    OpenArena();
+    for (const auto& [duration, ticks] : {std::pair{2.5f, 2}, {3.5f, 4}}) {
+        BaseCharacter& ooze = Dummy(Enemy("ooze", {0, 12}));
+        ooze.ApplyPoison(5, duration, 1);
+        EXPECT_EQ(Lost(ooze), 5);
+        Wait(6);
+        EXPECT_EQ(Lost(ooze), 5 * ticks);
+    }
+}
+
+TEST_F(CharacterTest, AHitFlashesAndShowsABarThatNeverMirrors) {
+    OpenArena();
+    Dummy(Enemy("ooze", {-4, 12}));
+    BaseCharacter& soldier = Soldier("clubber", {3, 4});
+    const Color& overlay = soldier.skeletonAnimation->GetMaterial().values.overlay;
+    const HealthBar& bar = *soldier.healthBar;
+    Wait(1);
+    EXPECT_EQ(overlay.a, 0);
+    EXPECT_FALSE(bar.GetObject().IsActive());
+
+    soldier.TakenDamage(Health(soldier) / 4, nullptr);
+    EXPECT_TRUE(bar.GetObject().IsActive());
+    EXPECT_EQ(bar.fillRenderer->GetMaterial().values.clipRight, 0.25f);
+    EXPECT_EQ(bar.fillTransitionRenderer->GetMaterial().values.clipRight, 0);
+    Wait(0.1f);
+    EXPECT_GT(overlay.a, 0);
+    Wait(0.5f);
+    EXPECT_EQ(overlay.a, 0);
+    EXPECT_EQ(bar.fillTransitionRenderer->GetMaterial().values.clipRight, 0.25f);
+    EXPECT_LT(soldier.GetTransform().Scale().x, 0);
+    EXPECT_GT(bar.GetTransform().Scale().x, 0);
+}
+
+}  // namespace
+
+}  // namespace tuskwatch

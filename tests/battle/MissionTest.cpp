@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "BattleTest.h"
+#include "battle/CameraController.h"
+#include "battle/SODefeatEnemyQuest.h"
+#include "data/TimeController.h"
+#include "engine/flow/Time.h"
+#include "engine/scene/Scenes.h"
+
+namespace tuskwatch {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+class MissionTest : public BattleTest {
+protected:
+    static bool IsFighting() { return BattleController::StateBattle() == BattleState::Fight; }
+
+    /// Fights the next wave to its end, with a soldier leaving the board every `interval` seconds, if at all.
+    void FightWave(std::optional<float> interval) {
+        static constexpr std::array kRanks{"clubber", "archer", "chieftain", "firecaller", "boar_rider"};
+        BattleController::SetStateBattle(BattleState::Fight);
+        for (size_t sent = 0; !WaitUntil([] { return !IsFighting(); }, interval.value_or(1)); ++sent) {
+            ASSERT_LT(sent, 200u) << "the fight stalls";
+            if (interval) Soldier(kRanks[sent % kRanks.size()], {sent % 7 - 3.0f, -2});
+        }
+    }
+
+    /// Returns how the battle went, to the frame.
+    std::string WinMission(int map) {
+        OpenField();
+        Battle().BeginStartBattle(map);
+        while (Battle().CurrentWave() <= Battle().TotalWave() && Battle().CurrentCastle() && !HasFailure())
+            FightWave(1);
+        return fmt::format("{} frames, {} gold", Time::FrameCount(), gold);
+    }
+};
+
+TEST_F(MissionTest, IsWonWaveByWaveAtEveryFrameRateAndPaysTheLastGoldFirst) {
+    for (const auto& [map, fps] : {std::pair{0, 20}, {1, 30}, {2, 60}, {0, 144}}) {
+        SCOPED_TRACE(fps);
+        frameSeconds = 1.0 / fps;
+        WinMission(map);
+        const int waves = Battle().TotalWave();
+        EXPECT_THAT(std::vector(hostCalls.end() - 3, hostCalls.end()),
+                    ElementsAre("gold", fmt::format("win after {}", waves), "tutorial"));
+        EXPECT_EQ(std::ranges::count(hostCalls, "tutorial"), waves);
+        EXPECT_EQ(Battle().CountLose(), 0);
+        EXPECT_TRUE(Spawner().CharacterHolder().Children().empty());
+    }
+}
+
+TEST_F(MissionTest, TheSameSeedGivesTheSameOutcome) {
+    const std::string first = WinMission(1);
+    EXPECT_EQ(WinMission(1), first);
+    ++device.seed;
+    EXPECT_NE(WinMission(1), first);
+}
+
+TEST_F(MissionTest, IsLostWithTheCastleAndCountsTheWavesClearedBefore) {
+    OpenField();
+    Battle().BeginStartBattle(1);
+    FightWave(1);
+    Battle().CurrentCastle()->TakenDamage(Battle().CurrentCastle()->HealthStat().currentValue - 2, nullptr);
+    FightWave(std::nullopt);
+    EXPECT_THAT(hostCalls, Contains("loss after 1"));
+    EXPECT_EQ(BattleStatus::Current().losses, 2);
+    EXPECT_EQ(Battle().CurrentCastle(), nullptr);
+    EXPECT_TRUE(BattleController::Characters().empty());
+
+    BattleController::SetStateBattle(BattleState::None);
+    Battle().BeginStartBattle(1);
+    EXPECT_EQ(Battle().CurrentCastle()->HealthStat().GetPercent(), 1);
+    EXPECT_EQ(Battle().CurrentWave(), 1);
+}
+
+TEST_F(MissionTest, GroupsComeByGameTimeAndFromTheThirdAtOnceOnAnEmptyField) {
+    UseWave(R"([{"enemyType": "Boss", "spawnTime": 60, "amount": 1}, {"spawnTime": 0, "amount": 2},
+                {"enemyType": "Elite", "spawnTime": 10, "amount": 1}])");
+    OpenField();
+    Battle().BeginStartBattle(0);
+    BattleController::SetStateBattle(BattleState::Fight);
+    const double start = Time::Now();
+    auto& enemies = BattleController::EnemyUnits();
+    const auto killAll = [&] {
+        for (BaseCharacter* enemy : enemies) enemy->Die();
+        ASSERT_TRUE(WaitUntil([&] { return enemies.empty(); }));
+    };
+
+    for (const size_t count : {1u, 2u, 2u}) {
+        Frames();
+        EXPECT_EQ(enemies.size(), count);
+    }
+    killAll();
+    ASSERT_TRUE(WaitUntil([&] { return !enemies.empty(); }));
+    EXPECT_NEAR(Time::Now() - start, 10 / TimeController::GameSpeed(), 0.15);
+    EXPECT_EQ(enemies.front()->idCharacter, kEliteEnemyId);
+
+    BaseCharacter& soldier = Dummy(Soldier("clubber", {0, 0}));
+    killAll();
+    Wait(1);
+    EXPECT_TRUE(enemies.empty()) << "a soldier keeps the field from being empty";
+    soldier.Die();
+    ASSERT_TRUE(WaitUntil([&] { return !enemies.empty(); }, 2));
+    EXPECT_EQ(enemies.front()->idCharacter, kBossEnemyId);
+    killAll();
+    EXPECT_THAT(hostCalls, Contains("win after 1"));
+}
+
+TEST_F(MissionTest, AKingSlimeSplitsWhereItFellUnlessItWasTheLast) {
+    UseWave(R"([{"spawnTime": 0, "amount": 1}])");
+    OpenField();
+    Battle().BeginStartBattle(0);
+    BattleController::SetStateBattle(BattleState::Fight);
+    const Vec2 spot{1, 8};
+    Enemy("king_slime", spot).Die();
+    ASSERT_TRUE(WaitUntil([&] { return gold > 0; }));
+    auto& enemies = BattleController::EnemyUnits();
+    ASSERT_GT(enemies.size(), 2u);
+    EXPECT_NEAR(glm::distance(enemies.back()->GetTransform().Position(), spot), 1.5, 1e-4);
+
+    for (BaseCharacter* enemy : enemies) enemy->Die();
+    Wait(0.3f);
+    Enemy("king_slime", spot).Die();
+    ASSERT_TRUE(WaitUntil([] { return !IsFighting(); }, 2));
+    EXPECT_TRUE(enemies.empty());
+}
+
+TEST_F(MissionTest, DefeatQuestsCountTheirRankOnceAndOnlyWhileRegistered) {
+    OpenArena();
+    SODefeatEnemyQuest any, elites;
+    any.isAllUnit = true;
+    any.questId = 901;
+    any.valueToComplete = 10;
+    elites.enemyType = EnemyUnitType::Elite;
+    elites.questId = 902;
+    elites.valueToComplete = 3;
+    const auto round = [&] {
+        Soldier("clubber", {0, 5}).Die();
+        Enemy("ooze", {0, 8}).Die();
+        Enemy("glyptodon", {0, 9}).Die();
+        ASSERT_TRUE(WaitUntil([] { return BattleController::Characters().empty(); }));
+    };
+    any.RegisterHandler();
+    any.RegisterHandler();
+    elites.RegisterHandler();
+    round();
+    any.UnRegisterHandler();
+    round();
+    EXPECT_EQ(any.CurrentProgress(), 2);
+    EXPECT_EQ(elites.CurrentProgress(), 2);
+    EXPECT_EQ(any.QuestDescription(), "Defeat 10 enemies");
+    EXPECT_EQ(elites.QuestDescription(), "Defeat 3 Elite");
+}
+
+TEST_F(MissionTest, TheCameraFitsTheScreenAndGlidesBetweenBoardAndFight) {
+    const struct {
+        int height, insetTop;
+        float size, offsetY;
+    } screens[] = {{2160, 0, 9.6f, 0}, {1440, 0, 9.6f, 0}, {2520, 0, 11.2f, 1.6f}, {2520, 90, 11.2f, 0.8f}};
+    for (const auto& screen : screens) {
+        device.screen.y = screen.height;
+        device.insetTop = screen.insetTop;
+        OpenArena();
+        const CameraController& controller = CameraController::Instance();
+        const Transform& view = CameraController::MainCamera().GetTransform();
+        EXPECT_NEAR(CameraController::MainCameraUI().OrthographicSize(), screen.size, 1e-4);
+        Wait(0.6f);
+        EXPECT_NEAR(view.Position().y, controller.posBattle->Position().y - screen.offsetY, 1e-4);
+        EXPECT_NEAR(CameraController::WorldToUILocalPosition(view.Position()).y, 0, 1e-4);
+
+        // A glide that is under way does not outlast the battle.
+        BattleController::SetStateBattle(BattleState::Fight);
+        BattleController::SetStateBattle(BattleState::None);
+        Wait(0.6f);
+        EXPECT_NEAR(view.Position().y, controller.posWaitBattle->Position().y - screen.offsetY, 1e-4);
+    }
+}
+
+}  // namespace
+
+}  // namespace tuskwatch
