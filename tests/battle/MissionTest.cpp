@@ -4,8 +4,8 @@
 #include "battle/CameraController.h"
 #include "battle/SODefeatEnemyQuest.h"
 #include "data/TimeController.h"
+#include "data/model/PlayerModel.h"
 #include "engine/flow/Time.h"
-#include "engine/scene/Scenes.h"
 
 namespace tuskwatch {
 namespace {
@@ -27,10 +27,16 @@ protected:
         }
     }
 
+    /// The first mission of that map, for a player who has come so far.
+    void BeginMission(int map) {
+        OpenField();
+        PlayerModel::ProgressData().CurrentLevel = map;
+        Battle().BeginStartBattle(map);
+    }
+
     /// Returns how the battle went, to the frame.
     std::string WinMission(int map) {
-        OpenField();
-        Battle().BeginStartBattle(map);
+        BeginMission(map);
         while (Battle().CurrentWave() <= Battle().TotalWave() && Battle().CurrentCastle() && !HasFailure())
             FightWave(1);
         return fmt::format("{} frames, {} gold", Time::FrameCount(), gold);
@@ -42,6 +48,7 @@ TEST_F(MissionTest, IsWonWaveByWaveAtEveryFrameRateAndPaysTheLastGoldFirst) {
         SCOPED_TRACE(fps);
         frameSeconds = 1.0 / fps;
         WinMission(map);
+        ASSERT_FALSE(HasFailure());
         const int waves = Battle().TotalWave();
         EXPECT_THAT(std::vector(hostCalls.end() - 3, hostCalls.end()),
                     ElementsAre("gold", fmt::format("win after {}", waves), "tutorial"));
@@ -59,8 +66,7 @@ TEST_F(MissionTest, TheSameSeedGivesTheSameOutcome) {
 }
 
 TEST_F(MissionTest, IsLostWithTheCastleAndCountsTheWavesClearedBefore) {
-    OpenField();
-    Battle().BeginStartBattle(1);
+    BeginMission(1);
     FightWave(1);
     Battle().CurrentCastle()->TakenDamage(Battle().CurrentCastle()->HealthStat().currentValue - 2, nullptr);
     FightWave(std::nullopt);
@@ -78,8 +84,7 @@ TEST_F(MissionTest, IsLostWithTheCastleAndCountsTheWavesClearedBefore) {
 TEST_F(MissionTest, GroupsComeByGameTimeAndFromTheThirdAtOnceOnAnEmptyField) {
     UseWave(R"([{"enemyType": "Boss", "spawnTime": 60, "amount": 1}, {"spawnTime": 0, "amount": 2},
                 {"enemyType": "Elite", "spawnTime": 10, "amount": 1}])");
-    OpenField();
-    Battle().BeginStartBattle(0);
+    BeginMission(0);
     BattleController::SetStateBattle(BattleState::Fight);
     const double start = Time::Now();
     auto& enemies = BattleController::EnemyUnits();
@@ -110,8 +115,7 @@ TEST_F(MissionTest, GroupsComeByGameTimeAndFromTheThirdAtOnceOnAnEmptyField) {
 
 TEST_F(MissionTest, AKingSlimeSplitsWhereItFellUnlessItWasTheLast) {
     UseWave(R"([{"spawnTime": 0, "amount": 1}])");
-    OpenField();
-    Battle().BeginStartBattle(0);
+    BeginMission(0);
     BattleController::SetStateBattle(BattleState::Fight);
     const Vec2 spot{1, 8};
     Enemy("king_slime", spot).Die();
