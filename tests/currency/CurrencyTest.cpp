@@ -1,9 +1,11 @@
 #include "battle/BattleController.h"
+#include "battle/CameraController.h"
 #include "currency/CurrencyController.h"
 #include "currency/CurrencyMoveSpawner.h"
 #include "currency/NotEnoughCoinPopup.h"
 #include "currency/PlayerCurrencyView.h"
 #include "data/model/PlayerModel.h"
+#include "engine/canvas/Image.h"
 #include "support/InterfaceTest.h"
 
 namespace tuskwatch {
@@ -93,6 +95,18 @@ TEST_F(CurrencyTest, AGainIsSavedAtOnceAndCountedUpCoinByCoin) {
     CurrencyController::AddCurrency(GoldCoin, 1000);
     Wait(0.6f);
     EXPECT_EQ(Effects().at(0)->GetTransform().Children().size(), 15u);
+}
+
+TEST_F(CurrencyTest, LootStartsOnTheSpotOfTheScreenWhereItWasDropped) {
+    BeginBattle();
+    Camera& world = CameraController::MainCamera();
+    world.GetTransform().SetPosition({0, 4});
+    const Vec2 drop{2, 9};
+    CurrencyController::AddCurrency(GoldCoin, 1, drop, true);
+    Wait(0.25f);
+
+    const Image& coin = *Ref(Effects().at(0)->GetObject().GetComponentInChildren<Image>());
+    EXPECT_LT(glm::distance(OnScreen(coin).Center(), world.WorldToScreenPoint(drop)), 1);
 }
 
 TEST_F(CurrencyTest, CoinsThatOvertakeEachOtherNeverCountDownNorLeaveAWrongNumber) {
