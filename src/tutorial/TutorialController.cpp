@@ -1,0 +1,267 @@
+#include "tutorial/TutorialController.h"
+
+#include "battle/BattleController.h"
+#include "battle/CameraController.h"
+#include "board/grid/BaseShapeOnGrid.h"
+#include "board/grid/DragDrop.h"
+#include "board/grid/GridController.h"
+#include "board/shop/ShopItem.h"
+#include "core/extension/Visibility.h"
+#include "core/pool/WzPool.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
+#include "engine/scene/Fields.h"
+#include "tutorial/PointerShield.h"
+#include "tutorial/data/SOTutorial.h"
+#include "tutorial/spotlight/FocusItem.h"
+#include "ui/messages/Toast.h"
+#include "ui/views/UIPopup.h"
+
+namespace tuskwatch {
+
+using namespace GameExtension;
+
+namespace {
+
+constexpr float kHandSeconds = 1.5f;
+
+void ShowShopButtons(bool fight, bool reroll) {
+    const ShopItem& shop = GridController::Instance().GetShopItem();
+    shop.OnActiveBtnFight(fight);
+    shop.OnActiveBtnReroll(reroll);
+}
+
+std::string WithLineBreaks(std::string text) {
+    for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
+    return text;
+}
+
+/// Where the character after the first `length` bytes ends. Neither a tag nor a UTF-8 sequence is ever cut.
+size_t OneCharacterOn(std::string_view text, size_t length) {
+    while (length < text.size() && text[length] == '<' && text.find('>', length) != std::string_view::npos) {
+        length = text.find('>', length) + 1;
+    }
+    const auto continues = [](char byte) { return (byte & 0xC0) == 0x80; };
+    do ++length;
+    while (length < text.size() && continues(text[length]));
+    return length;
+}
+
+}  // namespace
+
+void TutorialController::CheckTutorial() {
+    StartDue(true);
+}
+
+void TutorialController::StartDue(bool isInBattle) {
+    if (!GetObject().IsActive()) return;
+    StopTutorial();
+    SOTutorialType* due = SOTutorial::Instance()->Due();
+    if (due && due->IsInBattle() == isInBattle) StartTutorial(*due);
+}
+
+void TutorialController::StartTutorial(SOTutorialType& tutorial) {
+    StopTutorial();
+    _tutorialRoutine = StartRoutine(IERunTutorial(&tutorial));
+}
+
+void TutorialController::Run() {
+    StartTutorial(*SOTutorial::Instance()->tutorials.back());
+}
+
+void TutorialController::StopTutorial() {
+    _tutorialRoutine.Stop();
+    MakeCompleteStep();
+    _currentStep = nullptr;
+    _itemTargets.clear();
+}
+
+void TutorialController::CheckAllTutDone() {
+    if (SOTutorial::Instance()->IsCompleteAll()) Hide(*this);
+}
+
+Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
+    co_await Until([] { return !UIPopup::IsPopupOn(); });
+    for (SOBaseTutorialStep* step : tutorial->stepInfos) {
+        _currentStep = step;
+        co_await NextFrame{};
+        if (SOGridTutorial* grid = CurrentGridStep()) {
+            co_await IEGridStep(grid);
+            if (grid->isFree) continue;
+        } else if (dynamic_cast<SOUITutorial*>(step)) {
+            co_await IEFocusStep(step, nullptr);
+        } else if (const auto* world = dynamic_cast<SOUIWorldTutorial*>(step)) {
+            ShowShopButtons(world->activeFightBtn, world->activeRerollBtn);
+            co_await IEFocusStep(step, world);
+        } else {
+            throw std::out_of_range("step");
+        }
+        MakeCompleteStep();
+        tutorial->SetComplete();
+        _currentStep = nullptr;
+    }
+    CheckAllTutDone();
+}
+
+Routine TutorialController::IEGridStep(SOGridTutorial* step) {
+    RunRevealText(step->destinationTalk, step->isTalk);
+    Show(*blockClickUI);
+    step->ResetStatus();
+    if (step->isFree) {
+        step->MarkComplete();
+        co_return;
+    }
+    for (ItemTutorial& entry : step->items) {
+        if (entry.isNull) continue;
+        _itemTutorial = &entry;
+        Show(*blockClickUI);
+        ShowShopButtons(false, false);
+        co_await Until([this] { return !_itemTargets.empty(); });
+        _currentShapeItem = _itemTargets.front();
+        const Vec2Int cell = entry.HandCell(_currentShapeItem->FirstNodeOnItem());
+        RunTutDragDrop(_currentShapeItem->PositionTut(), GridController::Instance().GetNode(cell)->GetTransform());
+        co_await Until([this] { return _itemTutorial->IsComplete; });
+    }
+}
+
+/// The spotlight steps back for as long as a popup is open or its target is gone: it would shield all but a button
+/// that cannot be reached.
+Routine TutorialController::IEFocusStep(SOBaseTutorialStep* step, const SOUIWorldTutorial* inWorld) {
+    const auto isInReach = [step] { return step->CheckPoint() && !UIPopup::IsPopupOn(); };
+    while (!step->Complete()) {
+        MakeCompleteStep();
+        co_await Until(isInReach);
+        RunRevealText(step->destinationTalk, step->isTalk);
+        LayoutRect& target = DestinationPoint::GetFirstDestination(step->destinationFocus)->GetObject().GetRect();
+        if (inWorld) {
+            focusItem->ShowViewUiWord(target, *step, !inWorld->isUseOnlyHand);
+        } else {
+            focusItem->ShowViewNormal(target, *step, false);
+        }
+        co_await Until([step, isInReach] { return step->Complete() || !isInReach(); });
+    }
+}
+
+void TutorialController::MakeCompleteStep() {
+    StopDragDrop();
+    RunRevealText({}, false);
+    Hide(*focusItem);
+    _currentShapeItem = nullptr;
+    _itemTutorial = nullptr;
+}
+
+void TutorialController::RunRevealText(std::string fullText, bool isTalk) {
+    _textRoutine.Stop();
+    boxDestinationTalk->SetActive(isTalk);
+    if (isTalk) _textRoutine = StartRoutine(IERevealText(WithLineBreaks(std::move(fullText))));
+}
+
+Routine TutorialController::IERevealText(std::string fullText) {
+    for (size_t length = 0; length < fullText.size(); length = OneCharacterOn(fullText, length)) {
+        destinationTalkTxt->SetText(fullText.substr(0, length));
+        co_await FixedTick{};
+    }
+    destinationTalkTxt->SetText(fullText);
+}
+
+void TutorialController::RunTutDragDrop(const Transform& begin, const Transform& target) {
+    _tweenDragDrop.Kill();
+    WzPool::DeSpawnAll(tutHand);
+    _handPath = HandPath{begin.Position(), target.Position()};
+    Transform& hand = WzPool::Spawn(tutHand, &GetTransform())->GetTransform();
+    const auto place = [&hand, path = *_handPath](float share) {
+        hand.SetPosition(CameraController::WorldToUILocalPosition(glm::mix(path.from, path.to, share)));
+    };
+    place(0);
+    _tweenDragDrop =
+        Tweens::Number(hand, 0, 1, kHandSeconds, place).SetEase(Ease::InOutQuint).SetLoops(Tween::kForever);
+}
+
+void TutorialController::StopDragDrop() {
+    Hide(*blockClickUI);
+    _tweenDragDrop.Kill();
+    if (std::exchange(_handPath, std::nullopt)) WzPool::DeSpawnAll(tutHand);
+}
+
+std::optional<Hint> TutorialController::CurrentHint() const {
+    if (_handPath) {
+        const Camera& camera = CameraController::MainCamera();
+        return Hint{camera.WorldToScreenPoint(_handPath->from), camera.WorldToScreenPoint(_handPath->to)};
+    }
+    if (!focusItem->hand->IsActive()) return std::nullopt;
+    return Hint{CameraController::MainCameraUI().WorldToScreenPoint(focusItem->hand->GetTransform().Position()), {}};
+}
+
+SOGridTutorial* TutorialController::CurrentGridStep() const {
+    return dynamic_cast<SOGridTutorial*>(_currentStep);
+}
+
+bool TutorialController::HaveGearItem(const BaseShapeOnGrid& baseGearItem) {
+    if (!_currentShapeItem || _currentShapeItem == &baseGearItem) return true;
+    Toast::Show("Select item as instructed");
+    return false;
+}
+
+bool TutorialController::IsPlaceCorrect(Vec2Int node) {
+    SOGridTutorial* step = CurrentGridStep();
+    if (!step || step->isFree) return true;
+    // Another shape can be in hand if it was picked up before the instruction came.
+    const bool isInstructed =
+        _currentShapeItem && _currentShapeItem == GridController::Instance().dragDrop->CurrentShape();
+    if (!isInstructed || _itemTutorial->IsComplete || node != _itemTutorial->idOnGrid) return false;
+
+    _itemTutorial->SetComplete();
+    std::erase(_itemTargets, _currentShapeItem);
+    StopDragDrop();
+    if (step->IsLastStep(*_itemTutorial)) step->MarkComplete();
+    return true;
+}
+
+std::optional<Offers> TutorialController::InstructedOffers() const {
+    if (!HaveItemTut()) return std::nullopt;
+    Offers offers;
+    for (const ItemTutorial& entry : CurrentGridStep()->items) offers.push_back(entry.item);
+    return offers;
+}
+
+bool TutorialController::AllowsShopButtons() const {
+    return SOTutorial::Tutorials().at(TutorialType::ShowAllItem)->IsComplete();
+}
+
+void TutorialController::Describe(Fields& fields) {
+    fields("focusItem", focusItem);
+    fields("blockClickUI", blockClickUI);
+    fields("tutHand", tutHand);
+    fields("destinationTalkTxt", destinationTalkTxt);
+    fields("boxDestinationTalk", boxDestinationTalk);
+}
+
+void TutorialController::Check(Checker& checker) const {
+    std::vector<DestinationType> buttons;
+    for (const auto* point : GetTransform().Root().GetObject().GetComponentsInChildren<DestinationPoint>(true)) {
+        if (point->GetObject().GetComponent<Button>()) buttons.push_back(point->PointType());
+    }
+    for (const SOTutorialType* tutorial : SOTutorial::Instance()->tutorials) {
+        for (const SOBaseTutorialStep* step : tutorial->stepInfos) {
+            if (dynamic_cast<const SOGridTutorial*>(step)) continue;
+            checker.Require(std::ranges::count(buttons, step->destinationFocus) > 0, "focusItem",
+                            fmt::format("{} points at {}, but no button of the scene is that DestinationPoint",
+                                        step->ContentKey(), NameOf(step->destinationFocus)));
+        }
+    }
+}
+
+void TutorialController::Awake() {
+    BoardGuide::Register(this);
+    blockClickUI->LetThrough([](const Object& reached) { return reached.GetComponent<BaseShapeOnGrid>() != nullptr; });
+    SOTutorial::Instance()->CheckBeginGame();
+    CheckAllTutDone();
+}
+
+void TutorialController::OnEnable() {
+    StopTutorial();
+    Listen(BattleController::OnStartBattle(), &TutorialController::CheckTutorial);
+    Listen(BattleController::OnEndBattle(), [this] { StartDue(false); });
+}
+
+}  // namespace tuskwatch

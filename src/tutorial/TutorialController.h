@@ -1,0 +1,100 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/BoardGuide.h"
+#include "core/singleton/MonoSingleton.h"
+#include "engine/flow/Tween.h"
+#include "engine/scene/Template.h"
+
+namespace tuskwatch {
+
+class FocusItem;
+class PointerShield;
+class SOBaseTutorialStep;
+class SOGridTutorial;
+class SOTutorialType;
+class SOUIWorldTutorial;
+class Text;
+struct ItemTutorial;
+
+/// What the hand asks for, in screen points: a tap, or a drag.
+struct Hint {
+    Vec2 at{0};
+    std::optional<Vec2> to;
+};
+
+/// Plays the tutorial that is due, step by step, and guides the board meanwhile. It hides once all are complete.
+class TutorialController : public MonoSingleton<TutorialController>, public BoardGuide {
+public:
+    Ref<FocusItem> focusItem;
+    Ref<PointerShield> blockClickUI;  ///< during a grid step, only the board's shapes can be pressed
+    Template<> tutHand;
+    Ref<Text> destinationTalkTxt;
+    Ref<Object> boxDestinationTalk;
+
+    /// A shop is about to open: stops whatever runs, and starts the tutorial that is due if it belongs in a battle.
+    void CheckTutorial();
+    /// From its first step, in place of whatever runs.
+    void StartTutorial(SOTutorialType& tutorial);
+    /// Starts the last tutorial.
+    void Run();
+    void CheckAllTutDone();
+
+    SOBaseTutorialStep* CurrentStep() const { return _currentStep; }
+    bool IsHaveStep() const { return _currentStep != nullptr; }
+    bool HaveItemTut() const { return CurrentGridStep() != nullptr; }
+    /// The instructed offers that are still in the shop; the first is the one to drag.
+    const std::vector<BaseShapeOnGrid*>& ItemTargets() const { return _itemTargets; }
+    /// None while no hand is shown.
+    std::optional<Hint> CurrentHint() const;
+
+    /// Has the hand go from one point of the world to another, over and over.
+    void RunTutDragDrop(const Transform& begin, const Transform& target);
+    /// Types the text into the talk box, or hides the box.
+    void RunRevealText(std::string fullText, bool isTalk);
+    /// Clears all that a step has shown.
+    void MakeCompleteStep();
+
+    bool HaveGearItem(const BaseShapeOnGrid& baseGearItem) override;
+    /// A drop on the instructed cell also completes its entry.
+    bool IsPlaceCorrect(Vec2Int node) override;
+    std::optional<Offers> InstructedOffers() const override;
+    void AddItemTarget(BaseShapeOnGrid& shape) override { _itemTargets.push_back(&shape); }
+    bool AllowsShopButtons() const override;
+
+    void Describe(Fields& fields) override;
+    void Check(Checker& checker) const override;
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    /// In the world, so that the hand stays true while the camera glides back from a fight.
+    struct HandPath {
+        Vec2 from;
+        Vec2 to;
+    };
+
+    void StartDue(bool isInBattle);
+    void StopTutorial();
+    void StopDragDrop();
+    SOGridTutorial* CurrentGridStep() const;
+
+    Routine IERunTutorial(SOTutorialType* tutorial);
+    Routine IEGridStep(SOGridTutorial* step);
+    Routine IEFocusStep(SOBaseTutorialStep* step, const SOUIWorldTutorial* inWorld);
+    Routine IERevealText(std::string fullText);
+
+    SOBaseTutorialStep* _currentStep = nullptr;
+    ItemTutorial* _itemTutorial = nullptr;
+    BaseShapeOnGrid* _currentShapeItem = nullptr;
+    std::vector<BaseShapeOnGrid*> _itemTargets;
+    std::optional<HandPath> _handPath;
+    Tween _tweenDragDrop;
+    RoutineHandle _tutorialRoutine;
+    RoutineHandle _textRoutine;
+};
+
+}  // namespace tuskwatch

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tuskwatch {
+
+class Types;
+
+void RegisterTutorialTypes(Types& types);
+
+}  // namespace tuskwatch

@@ -1,0 +1,131 @@
+#include "tutorial/spotlight/FocusItem.h"
+
+#include "battle/CameraController.h"
+#include "core/extension/Layout.h"
+#include "core/extension/Visibility.h"
+#include "engine/scene/Fields.h"
+#include "tutorial/PointerShield.h"
+#include "tutorial/data/Steps.h"
+#include "tutorial/spotlight/TutorialClickHandler.h"
+
+namespace tuskwatch {
+
+using namespace GameExtension;
+
+namespace {
+
+constexpr float kHoleSeconds = 0.4f;
+/// In canvas units: how much larger the hole is than its target, than the screen before, and than the screen after.
+constexpr Vec2 kPadding{40, 40};
+constexpr Vec2 kBeyondScreenBefore{200, 200};
+constexpr Vec2 kBeyondScreenAfter{200, 800};
+
+}  // namespace
+
+Rect FocusItem::Target::Bounds() const {
+    const Rect bounds = rect->WorldRect();
+    const Vec2 lift{0, isInWorld ? CameraController::Instance().OffsetYCam() : 0};
+    return {bounds.min + lift, bounds.max + lift};
+}
+
+void FocusItem::ShowViewNormal(LayoutRect& target, SOBaseTutorialStep& step, bool hideBlack) {
+    Open({&target, false}, step, hideBlack);
+}
+
+void FocusItem::ShowViewUiWord(LayoutRect& target, SOBaseTutorialStep& step, bool hideBlack) {
+    Open({&target, true}, step, hideBlack);
+}
+
+void FocusItem::Open(Target target, SOBaseTutorialStep& step, bool hideBlack) {
+    Show(*this);
+    for (const LayoutRect* part : {rightTrs, leftTrs, upTrs, downTrs, focusTrs})
+        part->GetObject().SetActive(!hideBlack);
+    shield->GetObject().SetActive(!hideBlack);
+    shield->LetThrough([](const Object& reached) { return reached.GetComponent<TutorialClickHandler>() != nullptr; });
+    Hide(*hand);
+    _step = &step;
+
+    RemoveClickHandler();
+    _clickHandler = &target.rect->GetObject().AddComponent<TutorialClickHandler>();
+    _clickHandler->SetClickAction([this] { MarkComplete(); });
+    Aim(target);
+}
+
+void FocusItem::Aim(Target target) {
+    _target = target;
+    const Rect bounds = target.Bounds();
+    ShowViews(bounds.Center(), bounds.Size() / holderTrs->Scale() + kPadding);
+}
+
+Tween FocusItem::ShowViews(Vec2 position, Vec2 pivotDeltaSize) {
+    focusTrs->SetSizeDelta(holderTrs->Size() + kBeyondScreenBefore);
+    MoveHole(position);
+    return ResizeHole(pivotDeltaSize).OnComplete([this] {
+        hand->GetTransform().SetPosition(parent->Position());
+        Show(*hand);
+    });
+}
+
+Tween FocusItem::CloseToComplete() {
+    return ResizeHole(holderTrs->Size() + kBeyondScreenAfter);
+}
+
+Tween FocusItem::ResizeHole(Vec2 size) {
+    _tween.Kill();
+    _tween = Tweens::Resize(*focusTrs, size, kHoleSeconds).OnUpdate([this] { UpdateViewByCover(); });
+    return _tween;
+}
+
+void FocusItem::MoveHole(Vec2 position) const {
+    focusTrs->SetPosition(position);
+    hand->GetTransform().SetPosition(parent->Position());
+    UpdateViewByCover();
+}
+
+void FocusItem::UpdateViewByCover() const {
+    const Vec2 gap = (holderTrs->Size() - focusTrs->Size()) / 2.0f;
+    const Vec2 leftAndDown = gap + focusTrs->AnchoredPosition();
+    const Vec2 rightAndUp = gap - focusTrs->AnchoredPosition();
+    ChangeSizeX(*leftTrs, leftAndDown.x);
+    ChangeSizeX(*rightTrs, rightAndUp.x);
+    for (LayoutRect* between : {upTrs, downTrs}) {
+        SetLeft(*between, leftAndDown.x);
+        SetRight(*between, rightAndUp.x);
+    }
+    ChangeSizeY(*upTrs, rightAndUp.y);
+    ChangeSizeY(*downTrs, leftAndDown.y);
+}
+
+void FocusItem::MarkComplete() {
+    if (_step) _step->MarkComplete();
+    Hide(*this);
+}
+
+void FocusItem::RemoveClickHandler() {
+    if (TutorialClickHandler* handler = std::exchange(_clickHandler, nullptr)) handler->Destroy();
+}
+
+void FocusItem::Describe(Fields& fields) {
+    fields("holderTrs", holderTrs);
+    fields("rightTrs", rightTrs);
+    fields("leftTrs", leftTrs);
+    fields("upTrs", upTrs);
+    fields("downTrs", downTrs);
+    fields("focusTrs", focusTrs);
+    fields("hand", hand);
+    fields("parent", parent);
+    fields("shield", shield);
+}
+
+void FocusItem::LateUpdate() {
+    if (_target.rect) MoveHole(_target.Bounds().Center());
+}
+
+void FocusItem::OnDisable() {
+    _tween.Kill();
+    RemoveClickHandler();
+    _target = {};
+    _step = nullptr;
+}
+
+}  // namespace tuskwatch
