@@ -55,6 +55,7 @@ void RenderSystem::Render(const Camera& camera) {
         _gpu->list.PopAllClips();
     }
 
+    _gpu->textures.Flush();
     Framebuffer::Bind(target ? target->_framebuffer.get() : nullptr, pixels);
     if (camera.ClearColor()) Framebuffer::Clear(*camera.ClearColor());
     _gpu->painter.Paint(_gpu->list.GetMesh(), camera.View());
@@ -88,7 +89,9 @@ Bitmap RenderSystem::ReadScreen() const {
 }
 
 void RenderSystem::Upload(AtlasPage& page) {
-    if (_gpu) _gpu->textures.Use(page);
+    if (!_gpu) return;
+    _gpu->textures.Use(page);
+    _gpu->textures.Flush();
 }
 
 void RenderSystem::Finish() const {

@@ -263,6 +263,15 @@ TEST_F(DrawingTest, PicturesSurviveTheStoreGrowingAndDroppingThem) {
     EXPECT_THAT(At(8, 56), Shows(kWhite));
 }
 
+TEST_F(DrawingTest, APageThatCannotBeDecodedIsReportedOnceAndHidesNothingElse) {
+    content->files["atlases/white/0"] = "no picture";
+    Show(R"("sprite": "red")");
+    Show(R"("sprite": "white")");
+    Frames(3);
+    EXPECT_THAT(At(32, 32), Shows(kRed));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("atlases/white/0")));
+}
+
 TEST_F(DrawingTest, AnAtlasIsRequestedOnceAndOnlyWhenItComesIntoView) {
     std::vector<std::string> requested;
     SpriteAtlas::OnRequested().AddListener([&](std::string name, SpriteAtlas::Answer) { requested.push_back(name); });

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/flow/Guard.h"
 #include "engine/render/Texture.h"
 
 namespace tuskwatch {
@@ -9,8 +10,7 @@ namespace {
 
 constexpr int kShared = 0;
 constexpr int kSide = AtlasPage::kSharedSize;
-/// Enough for the first screen. Growing holds two copies for a moment, so the next step is to all that the pack needs.
-constexpr size_t kFirstLayers = 4;
+constexpr int kWhiteSide = 2 * AtlasPage::kCell;
 /// Large pictures that are out of use are kept up to this many pixels.
 constexpr int kStalePixels = 3'500'000;
 
@@ -40,14 +40,26 @@ size_t LayersForWholePack() {
     return rows / kSide + 2;
 }
 
+Bitmap WhitePatch() {
+    Bitmap patch(Vec2Int{kWhiteSide});
+    std::ranges::fill(patch.bytes, 255);
+    return patch;
+}
+
+/// A page that cannot be read is reported once and stays transparent.
+Bitmap DecodeOrBlank(const AtlasPage& page) {
+    try {
+        return page.Decode();
+    } catch (const std::exception& error) {
+        LogException(nullptr, error);
+        return Bitmap(page.size);
+    }
+}
+
 }  // namespace
 
 TextureStore::TextureStore() : _arrays(1) {
-    GrowShared(kFirstLayers);
-    Bitmap patch(Vec2Int{2 * AtlasPage::kCell});
-    std::ranges::fill(patch.bytes, 255);
-    _white = PlaceShared(patch.size.y);
-    Write(_white, std::move(patch));
+    _white = PlaceShared(kWhiteSide);
 }
 
 TextureStore::~TextureStore() {
@@ -55,17 +67,28 @@ TextureStore::~TextureStore() {
     for (const GlyphTexture& texture : _glyphs) glDeleteTextures(1, &texture.name);
 }
 
-void TextureStore::Upload(AtlasPage& page) {
-    Bitmap bitmap = page.Decode();
+void TextureStore::Flush() {
+    if (_layers == 0) {
+        // No more than the first screen needs: clearing the memory for the whole pack would hold it up.
+        GrowShared(_rowsTaken.size());
+        Write(_white, WhitePatch());
+    } else if (_layers < _rowsTaken.size()) {
+        // Growing holds two copies for a moment, so it is done once, while the old one is small.
+        GrowShared(std::max(_rowsTaken.size(), LayersForWholePack()));
+    }
+    for (const AtlasPage* page : std::exchange(_waiting, {})) Write(*page->place, DecodeOrBlank(*page));
+}
+
+void TextureStore::Place(AtlasPage& page) {
     page.place = page.shared ? PlaceShared(page.size.y) : PlaceAlone(page);
-    Write(*page.place, std::move(bitmap));
+    _waiting.push_back(&page);
     if (_knownAtlases.insert(page.atlas).second) _newAtlases.push_back(page.atlas);
 }
 
 PagePlace TextureStore::PlaceShared(int rows) {
     size_t layer = 0;
     while (layer < _rowsTaken.size() && _rowsTaken[layer] + rows > kSide) ++layer;
-    if (layer == _rowsTaken.size()) GrowShared(std::max(layer + 1, LayersForWholePack()));
+    if (layer == _rowsTaken.size()) _rowsTaken.push_back(0);
     const int row = std::exchange(_rowsTaken[layer], _rowsTaken[layer] + rows);
     return {kShared, static_cast<int>(layer), row, Vec2{1.0f / kSide}};
 }
@@ -75,7 +98,7 @@ void TextureStore::GrowShared(size_t layers) {
     GLuint reader = 0;
     glGenFramebuffers(1, &reader);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
-    for (int layer = 0; layer < std::ssize(_rowsTaken); ++layer) {
+    for (int layer = 0; std::cmp_less(layer, _layers); ++layer) {
         for (int level = 0; level < AtlasPage::kMipLevels; ++level) {
             glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, old, level, layer);
             glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, 0, 0, kSide >> level, kSide >> level);
@@ -83,7 +106,7 @@ void TextureStore::GrowShared(size_t layers) {
     }
     glDeleteFramebuffers(1, &reader);
     glDeleteTextures(1, &old);
-    _rowsTaken.resize(layers);
+    _layers = layers;
 }
 
 PagePlace TextureStore::PlaceAlone(AtlasPage& page) {

@@ -24,14 +24,16 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
 
     void BeginFrame() { ++_frame; }
-    /// Decodes and uploads the page if need be. Raises `ContentError`.
+    /// Gives the page a place if need be. Its pixels are there after the next `Flush`, which is due in this frame.
     const PagePlace& Use(AtlasPage& page) {
-        if (!page.place) Upload(page);
+        if (!page.place) Place(page);
         _arrays[page.place->texture].lastUse = _frame;
         return *page.place;
     }
+    /// Decodes and uploads the pages that have been given a place.
+    void Flush();
     const PagePlace& White() const { return _white; }
-    /// The atlases whose first page has been uploaded since the last call.
+    /// The atlases whose first page has been used since the last call.
     std::vector<const SpriteAtlas*> TakeNewAtlases() { return std::exchange(_newAtlases, {}); }
 
     /// These two bind to the active texture unit.
@@ -49,7 +51,7 @@ private:
         unsigned name = 0;
     };
 
-    void Upload(AtlasPage& page);
+    void Place(AtlasPage& page);
     PagePlace PlaceShared(int rows);
     PagePlace PlaceAlone(AtlasPage& page);
     void GrowShared(size_t layers);
@@ -58,6 +60,8 @@ private:
 
     std::vector<ArrayTexture> _arrays;  ///< the shared one first
     std::vector<int> _rowsTaken;        ///< of each of its layers
+    size_t _layers = 0;                 ///< that the GPU has made room for
+    std::vector<const AtlasPage*> _waiting;
     std::vector<GlyphTexture> _glyphs;
     PagePlace _white;
     std::set<const SpriteAtlas*> _knownAtlases;
