@@ -8,7 +8,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/platform/QuietLibraries.h"
 #include "engine/sound/AudioClip.h"
+#include "engine/sound/Limiter.h"
 
 namespace tuskwatch {
 
@@ -30,7 +32,15 @@ SDL_RWops* StreamOf(const std::string& bytes) {
 }  // namespace
 
 struct Speaker::Mixer {
+    Mixer() {
+        const auto limit = [](void* limiter, Uint8* mix, int bytes) {
+            static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
+        };
+        Mix_SetPostMix(limit, &limiter);
+    }
+
     ~Mixer() {
+        Mix_SetPostMix(nullptr, nullptr);
         StopTune();
         for (const auto& [key, chunk] : decoded) Mix_FreeChunk(chunk);
     }
@@ -65,6 +75,7 @@ struct Speaker::Mixer {
         return found == voices.end() ? std::nullopt : std::optional<int>(found - voices.begin());
     }
 
+    Limiter limiter{kSampleRate};  ///< the audio thread's
     std::map<std::string, Mix_Chunk*> decoded;
     std::array<int, kChannels> voices{};  ///< the last on each channel
     Mix_Music* tune = nullptr;
@@ -73,8 +84,10 @@ struct Speaker::Mixer {
 };
 
 std::unique_ptr<Speaker> Speaker::Open() {
+    const QuietLibraries quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+    // Mixed in floats, so that the sum reaches the limiter unclipped, and in this format whatever the device's is.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

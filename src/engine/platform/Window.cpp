@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/QuietLibraries.h"
 #include "engine/render/Bitmap.h"
 
 namespace tuskwatch {
@@ -31,6 +32,7 @@ void AskForContext() {
 }  // namespace
 
 Window::Window(const std::string& title, Vec2Int size, Mode mode) {
+    const QuietLibraries quiet;
     if (mode == Mode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
