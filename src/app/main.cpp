@@ -15,14 +15,6 @@ namespace tuskwatch {
 
 namespace {
 
-Bitmap PixelsOf(const Sprite& sprite) {
-    const Bitmap page = sprite.Page().Decode();
-    const Vec2Int corner(sprite.Texels().min);
-    Bitmap pixels(Vec2Int(sprite.Texels().Size()));
-    pixels.Paste(page, -corner);
-    return pixels;
-}
-
 void Play(const Settings& settings) {
     const Home home(settings.home ? *settings.home : Home::DefaultFolder());
     const std::shared_ptr<Pack> pack = OpenPack(Pack::DefaultFolder(), home.Folder());
@@ -36,7 +28,7 @@ void Play(const Settings& settings) {
     Runtime runtime(device, pack, std::bind_front(&LogFile::Write, &log));
     MainLoop loop(window, speaker.get());
     PrepareGame(pack, settings.saveKey);
-    window.SetIcon(PixelsOf(Sprite::Load("ui/window_icon")));
+    window.SetIcon(Sprite::Load("ui/window_icon").Pixels());
     StartGame();
     loop.Run();
 }

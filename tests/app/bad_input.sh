@@ -22,13 +22,21 @@ for screen in tall 540 540x 0x0 -540x1080 540x1080x2 99999999999x1080; do
     refused TUSKWATCH_SCREEN TUSKWATCH_SCREEN=$screen "$bin/tuskwatch"
 done
 refused "window\|display" SDL_VIDEODRIVER=none "$bin/tuskwatch"
+refused "no display" -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$bin/tuskwatch"
 refused OpenGL SDL_VIDEODRIVER=dummy "$bin/tuskwatch"
 
 touch "$scratch/file"
 refused "cannot hold the save" TUSKWATCH_HOME="$scratch/file/home" "$bin/tuskwatch"
-if [ "$(id -u)" != 0 ]; then
-    mkdir -m 555 "$scratch/sealed"
-    refused "cannot hold the save" TUSKWATCH_HOME="$scratch/sealed" "$bin/tuskwatch"
+
+# Root may write anywhere until it gives up that power.
+ordinary=""
+[ "$(id -u)" != 0 ] || ordinary="setpriv --bounding-set -dac_override --inh-caps -dac_override"
+mkdir -m 555 "$scratch/sealed"
+mkdir "$scratch/lent"
+install -m 444 /dev/null "$scratch/lent/save.db"
+if ! $ordinary touch "$scratch/sealed/probe" 2>/dev/null; then
+    refused "cannot hold the save" TUSKWATCH_HOME="$scratch/sealed" $ordinary "$bin/tuskwatch"
+    refused "save.db cannot be written" TUSKWATCH_HOME="$scratch/lent" $ordinary "$bin/tuskwatch"
 fi
 
 copy=$scratch/copy

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <utility>
 
+#include <unistd.h>
+
 #include "engine/base/StartupError.h"
 #include "engine/flow/Time.h"
 #include "engine/storage/Database.h"
@@ -33,6 +35,10 @@ Preferences::Preferences() : _file(Runtime::Current().GetDevice().home + "/save.
         if (_foundSave) _entries = ReadEntries(_file);
     } catch (const std::runtime_error& error) {
         throw StartupError(fmt::format("The save {} cannot be read ({}) and was left as it is.", _file, error.what()));
+    }
+    // Better refused than played for an hour with nothing kept.
+    if (_foundSave && access(_file.c_str(), W_OK) != 0) {
+        throw StartupError(fmt::format("The save {} cannot be written to and was left as it is.", _file));
     }
     Runtime::Current().On(Phase::Commit, [this] { OnFrameEnd(); });
 }
