@@ -20,7 +20,7 @@ public:
         Runtime::Current().On(Phase::Tweens, [this] { Update(); });
     }
     ~TweenPlayer() {
-        for (const auto& tween : live) Release(*tween);
+        for (const auto& tween : live) tween->DropCallbacks();
     }
     static TweenPlayer& Get() { return Runtime::Local<TweenPlayer>(); }
 
@@ -39,7 +39,7 @@ private:
         }
         if (!anyGone) return;
         std::erase_if(live, [](const auto& tween) {
-            if (tween->ended) Release(*tween);
+            if (tween->ended) tween->DropCallbacks();
             return tween->ended || tween->nested;
         });
     }
@@ -56,9 +56,6 @@ private:
             LogException(tween.target, error);
         }
     }
-
-    /// A callback may hold its own tween's handle.
-    static void Release(TweenState& tween) { tween.onUpdate = tween.onComplete = nullptr; }
 };
 
 class SequenceState final : public TweenState {
@@ -81,6 +78,11 @@ public:
     void End() override {
         TweenState::End();
         for (const Step& step : _steps) step.tween->End();
+    }
+
+    void DropCallbacks() override {
+        TweenState::DropCallbacks();
+        for (const Step& step : _steps) step.tween->DropCallbacks();
     }
 
 private:

@@ -22,6 +22,8 @@ public:
     /// Back to its start values, for another loop of the sequence that holds it.
     void Rewind();
     virtual void End() { ended = true; }
+    /// Once it has ended and none of them is running. A callback may hold its own tween's handle.
+    virtual void DropCallbacks() { onUpdate = onComplete = nullptr; }
 
     Ref<const Entity> target;
     float duration;

@@ -66,6 +66,16 @@ TEST_F(TweenTest, KillingOrDestroyingEndsItWithoutItsCompletion) {
     EXPECT_EQ(killed.LocalPosition().x, 1) << "a step of another's sequence is not killed by its own target";
 }
 
+TEST_F(TweenTest, ASequenceIsFreedThoughItsStepsHoldItsHandle) {
+    const auto captured = std::make_shared<int>();
+    {
+        const Sequence sequence = Tweens::NewSequence(NewTransform());
+        sequence.AppendCallback([sequence, captured] { sequence.Kill(); });
+    }
+    Frames(2);
+    EXPECT_EQ(captured.use_count(), 1);
+}
+
 TEST_F(TweenTest, ASequenceKeepsItsOrderEvenWhenOneFrameCoversAllOfIt) {
     for (const double step : {0.05, 5.0}) {
         Transform& moved = NewTransform();
