@@ -46,6 +46,11 @@ Object* Object::FindChild(std::string_view path) const {
 }
 
 void Object::SetActive(bool active) {
+    if (active && !_active) {
+        // An `OnDisable` may show its object again. Components that have lost their routines but have not yet heard of
+        // the hiding hear of it first, or they would never be enabled anew.
+        for (Component* component : GetComponentsInChildren<Component>()) component->Reconcile();
+    }
     _activeSelf = active;
     Reconcile();
 }

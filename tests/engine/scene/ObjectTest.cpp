@@ -55,6 +55,15 @@ TEST_F(ObjectTest, AHookMayHideSpawnAndThrowInTheMiddleOfAPhase) {
     EXPECT_THAT(TakeErrors(), ElementsAre("a: broken"));
 }
 
+TEST_F(ObjectTest, AnObjectShownAgainWhileItIsBeingHiddenRestartsEveryComponent) {
+    Object& a =
+        Spawn(R"({"name": "a", "components": {"Probe": {}}, "children": {"b": {"components": {"Probe": {}}}}})");
+    Probe::TakeDiary();
+    Probe::On()["a.OnDisable"] = [&](Probe&) { a.SetActive(true); };
+    a.SetActive(false);
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("a.OnDisable", "b.OnDisable", "a.OnEnable", "b.OnEnable"));
+}
+
 TEST_F(ObjectTest, AChildIsNeverEnabledWhenItsParentHidesItselfOnWaking) {
     Probe::On()["a.Awake"] = [](Probe& a) { a.GetObject().SetActive(false); };
     Spawn(R"({"name": "a", "components": {"Probe": {}}, "children": {"b": {"components": {"Probe": {}}}}})");
