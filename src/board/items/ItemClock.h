@@ -29,6 +29,8 @@ public:
     void Init(const SOBaseHexagonItem& soItem) override;
     void OnStartFight();
     void OnEndFight();
+    /// The angle in the middle of a window.
+    float TriggerCenter(int index) const { return 360.0f / amountTrigger * index; }
     /// Fires at most one cell, and never the same one twice in a row.
     void CheckTriggers();
 
@@ -49,7 +51,6 @@ public:
     void Update() override;
 
 private:
-    float TriggerCenter(int index) const { return 360.0f / amountTrigger * index; }
     Routine IEStartTurning();
 
     float _currentAngle = 0;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "board/items/BaseItem.h"
 #include "engine/base/Color.h"
 #include "engine/flow/Tween.h"

@@ -45,6 +45,8 @@ public:
 
     /// The shape is the player's already, or the gold covers it.
     bool CanPlaceGearItem(const BaseShapeOnGrid& shape) const;
+    /// Only what is on the board is sold, and nothing in the first mission.
+    static bool CanSell(const BaseShapeOnGrid& shape);
     /// Whether it lies in the sell area.
     bool IsTargetInsideAreaFast(const Transform& target) const;
     /// Buys the item if it is one of the offers.
@@ -68,6 +70,7 @@ private:
     void Roll();
     void FillSlots(const Offers& offers);
     void ShowButtons() const;
+    void ShowRerollPrice();
     bool AcceptsClick() const;
     void OnFightClicked();
     void OnRerollClicked();

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "battle/ITargetAble.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
 namespace tuskwatch {
 
-class BaseCharacter;
 class LineRenderer;
 class Material;
 
@@ -16,7 +16,7 @@ class LightningEffectRenderer : public Component {
 public:
     /// The enemies of one bolt, nearest to its start first.
     struct Chain {
-        std::vector<Ref<BaseCharacter>> targets;
+        std::vector<TargetHandle> targets;
         std::vector<Vec2> points;  ///< the start, then where each target stood when it was chosen
     };
 
@@ -46,7 +46,7 @@ public:
 
 private:
     Routine IEBolt(Chain chain, float dmgPerHit);
-    void Strike(BaseCharacter* target, Vec2 point, float damage) const;
+    void Strike(ITargetAble* target, Vec2 point, float damage) const;
 
     RoutineHandle _bolt;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/SoundHandle.h"
 #include "board/skills/SkillDamage.h"
 #include "engine/scene/Component.h"
 
@@ -18,7 +19,7 @@ public:
     /// Starts its life anew.
     virtual void Init();
     /// Also when the battle is ended in mid-fight.
-    virtual void OnEngFight();
+    void OnEngFight();
 
     void Describe(Fields& fields) override;
     void Check(Checker& checker) const override;
@@ -26,7 +27,6 @@ public:
 
 protected:
     virtual void Affect(BaseCharacter& enemy);
-    virtual void End();
 
 private:
     Routine IETick();
@@ -40,12 +40,14 @@ public:
     SkillDamage damage;
 
     void Init() override;
-    void OnEngFight() override;
     void Describe(Fields& fields) override;
+    void OnDisable() override;
 
 protected:
     void Affect(BaseCharacter& enemy) override;
-    void End() override;
+
+private:
+    SoundHandle _sound;  ///< its own, so that zones which overlap each stop theirs
 };
 
 }  // namespace tuskwatch
