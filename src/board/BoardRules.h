@@ -2,9 +2,6 @@
 
 namespace tuskwatch::BoardRules {
 
-/// How long the board's toasts are shown.
-inline constexpr float kToastSeconds = 1.3f;
-
 bool IsFighting();
 /// A battle is on, between its fights, and neither won nor lost: the only time that board and shop take a press.
 bool IsBuildingTime();

@@ -10,7 +10,7 @@
 #include "engine/input/PointerArea.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
-#include "ui/popup/UIPopup.h"
+#include "ui/views/UIPopup.h"
 
 namespace tuskwatch {
 

@@ -13,7 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
-#include "ui/toast/Toast.h"
+#include "ui/messages/Toast.h"
 
 namespace tuskwatch {
 
@@ -70,8 +70,7 @@ void ItemUnit::LevelUp() {
                   BattleController::Instance().VfxHolder());
     SetStar();
     Toast::Show(fmt::format("Spawn rate: {} <color=#9EFF04>> {}", NumberText::General(oldRate),
-                            NumberText::General(CurrentSpawnRate())),
-                BoardRules::kToastSeconds);
+                            NumberText::General(CurrentSpawnRate())));
     AudioManager::PlayAudio(AudioClipType::Block_Merge);
 }
 

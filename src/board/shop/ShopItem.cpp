@@ -18,7 +18,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/Fields.h"
 #include "ui/buttons/CustomSelectButton.h"
-#include "ui/toast/Toast.h"
+#include "ui/messages/Toast.h"
 
 namespace tuskwatch {
 
@@ -161,7 +161,7 @@ void ShopItem::SetSize(BaseItem& item) const {
 bool ShopItem::AcceptsClick() const {
     AudioManager::PlayAudio(AudioClipType::Click);
     if (!BoardRules::IsBuildingTime()) return false;
-    if (!_canReroll) Toast::Show("Wait roll", BoardRules::kToastSeconds);
+    if (!_canReroll) Toast::Show("Wait roll");
     return _canReroll && !GridController::Instance().IsDragging();
 }
 

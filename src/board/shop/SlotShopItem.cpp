@@ -7,7 +7,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Fields.h"
-#include "ui/buttons/CustomSelectViews.h"
+#include "ui/select/CustomSelectViews.h"
 
 namespace tuskwatch {
 
