@@ -2,6 +2,7 @@
 
 #include "audio/AudioTypes.h"
 #include "battle/BattleTypes.h"
+#include "board/BoardTypes.h"
 #include "core/CoreTypes.h"
 #include "currency/CurrencyTypes.h"
 #include "data/DataTypes.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes(Types& types) {
     RegisterUiTypes(types);
     RegisterCurrencyTypes(types);
     RegisterBattleTypes(types);
+    RegisterBoardTypes(types);
     RegisterScreensTypes(types);
 }
 

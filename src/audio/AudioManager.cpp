@@ -18,9 +18,22 @@ bool IsMusicOn() {
 
 }  // namespace
 
-void AudioManager::PlayAudio(AudioClipType type) {
-    if (!IsSoundOn()) return;
-    if (AudioInfoWithType* row = Instance().FindRow(type)) row->PlayClip(GetSource());
+void SoundHandle::Stop() const {
+    AudioManager* manager = _source ? AudioManager::Existing() : nullptr;
+    if (!manager || manager->_latestRequests[_source] != _request) return;
+    ++manager->_latestRequests[_source];
+    _source->Stop();
+    AudioManager::ReleaseBusy(_source);
+}
+
+SoundHandle AudioManager::PlayAudio(AudioClipType type) {
+    AudioInfoWithType* row = IsSoundOn() ? Instance().FindRow(type) : nullptr;
+    if (!row) return {};
+    SoundHandle sound;
+    sound._source = GetSource();
+    row->PlayClip(sound._source);
+    sound._request = Instance()._latestRequests[sound._source];
+    return sound;
 }
 
 void AudioManager::PlayAudio(BaseAudio& clip) {

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "audio/SoundHandle.h"
 #include "audio/Sounds.h"
 #include "core/singleton/MonoSingleton.h"
 
@@ -16,7 +17,7 @@ public:
     std::vector<AudioInfoWithType> audioInfos;  ///< the sound table
     int maxSource = 16;                         ///< the most effects that sound at once
 
-    static void PlayAudio(AudioClipType type);
+    static SoundHandle PlayAudio(AudioClipType type);
     static void PlayAudio(BaseAudio& clip);
     static void StopAudio(AudioClipType type);
     /// From its beginning, also when it is playing already.
@@ -39,6 +40,8 @@ public:
     void Start() override;
 
 private:
+    friend class SoundHandle;
+
     AudioInfoWithType* FindRow(AudioClipType type);
     AudioSource& AddSource();
     void OnMusicSwitch(bool isOn);

@@ -110,7 +110,14 @@ TEST_F(DropTest, EachDropResolvesInTheFixedOrderAndGoldIsExact) {
         {"a clock's centre on a token", {{'m', kUpRight}}, 'C', kShop, kUpRight, 50, 50, {}},
         {"a clock over the edge", {}, 'C', kShop, {4, 4}, 50, 50, {}},
         {"a clock that shares one cell", {}, 'C', kShop, {1, 1}, 50, 20, {{{'C', {1, 1}}}}},
-        {"a token stays behind", {{'C', kBeside}, {'m', {6, 2}}}, 'm', kBeside, {1, 2}, 0, 0, {{{'C', {1, 2}}, {'m', {6, 2}}}}},
+        {"a token stays behind",
+         {{'C', kBeside}, {'m', {6, 2}}},
+         'm',
+         kBeside,
+         {1, 2},
+         0,
+         0,
+         {{{'C', {1, 2}}, {'m', {6, 2}}}}},
         {"a clock by a shared cell", {{'C', kBeside}}, 'm', kUpRight, kDownRight, 0, 0, {{{'C', {5, 1}}}}},
         {"sell a clock", {{'C', kBeside}}, 'm', kBeside, kShop, 0, 15, std::vector<Piece>{}},
         {"the first clock is locked", {}, 'm', kCenter, kShop, 0, 0, {}},
@@ -214,7 +221,8 @@ TEST_F(DropTest, NothingTakesAPressInAFightUnderAPopupOrOnceTheBattleIsDecided) 
         token.OnPointerDown({});
         EXPECT_FALSE(token.IsDragging());
         for (const Sight::ReachableButton& button : Sight::Buttons()) {
-            const bool isTheShops = button.name == "rerollBtn" || (button.name == "fightBtn" && state != BattleState::None);
+            const bool isTheShops =
+                button.name == "rerollBtn" || (button.name == "fightBtn" && state != BattleState::None);
             EXPECT_FALSE(isTheShops) << button.name;
         }
     }

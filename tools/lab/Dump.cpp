@@ -3,6 +3,13 @@
 #include "battle/BattleController.h"
 #include "battle/CameraController.h"
 #include "battle/unit/BaseCharacter.h"
+#include "board/grid/GridController.h"
+#include "board/items/ItemUnit.h"
+#include "board/shop/ShopItem.h"
+#include "board/shop/SlotShopItem.h"
+#include "data/items/SOBaseHexagonItem.h"
+#include "data/model/PlayerModel.h"
+#include "engine/render/Camera.h"
 #include "lab/Sight.h"
 
 namespace tuskwatch {
@@ -36,15 +43,19 @@ Value Buttons() {
     return Value(std::move(buttons));
 }
 
+Value OnScreen(const Component& inWorld) {
+    const Vec2 point =
+        Sight::Flipped(CameraController::MainCamera().WorldToScreenPoint(inWorld.GetTransform().Position()));
+    return Pixels({point.x, point.y});
+}
+
 Value Characters() {
     Value::List characters;
     for (const BaseCharacter* character : BattleController::Characters()) {
-        const Vec2 at =
-            Sight::Flipped(CameraController::MainCamera().WorldToScreenPoint(character->GetTransform().Position()));
         characters.emplace_back(Value::Members{{"name", character->GetObject().Name()},
                                                {"team", NameOf(character->Team())},
                                                {"hp", character->Stat(CharacterStatType::Hp)},
-                                               {"at", Pixels({at.x, at.y})}});
+                                               {"at", OnScreen(*character)}});
     }
     return Value(std::move(characters));
 }
@@ -60,13 +71,52 @@ void DumpBattle(Value& dump) {
     dump["characters"] = battle ? Characters() : Value(Value::List{});
 }
 
+Value Currencies() {
+    Value::Members amounts;
+    for (const auto& [type, amount] : PlayerModel::PlayerCurrencies()) {
+        amounts.emplace_back(NameOf(type), amount.Value());
+    }
+    return Value(std::move(amounts));
+}
+
+Value ShopOffers() {
+    Value::List offers;
+    const GridController* grid = GridController::Existing();
+    if (!grid) return Value(std::move(offers));
+    for (const SlotShopItem* slot : grid->GetShopItem().slotShopItems) {
+        const BaseItem* offer = slot->Offer();
+        if (!offer || !offer->IsRunning()) continue;
+        offers.emplace_back(
+            Value::Members{{"name", offer->Data().itemName}, {"cost", offer->Cost()}, {"at", OnScreen(*offer)}});
+    }
+    return Value(std::move(offers));
+}
+
+Value Cells() {
+    Value::List cells;
+    const GridController* grid = GridController::Existing();
+    for (const GridNode* node : grid ? grid->Cells() : GridNodes{}) {
+        const BaseItem* item = node->CurrentBaseItem();
+        Value& cell = cells.emplace_back();
+        cell["cell"] = Value(Value::List{node->NodeIndex().x, node->NodeIndex().y});
+        cell["at"] = OnScreen(*node);
+        cell["active"] = node->IsActiveNove();
+        cell["item"] = item ? Value(item->Data().itemName) : Value();
+        if (const auto* unit = dynamic_cast<const ItemUnit*>(item)) cell["stars"] = unit->CurrentLevel() + 1;
+    }
+    return Value(std::move(cells));
+}
+
 }  // namespace
 
 Value Dump() {
     Value dump;
     DumpBattle(dump);
+    dump["currencies"] = Currencies();
     dump["texts"] = Texts();
     dump["buttons"] = Buttons();
+    dump["offers"] = ShopOffers();
+    dump["cells"] = Cells();
     return dump;
 }
 

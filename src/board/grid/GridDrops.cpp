@@ -25,7 +25,8 @@ void GridController::TryPlaceItem(BaseShapeOnGrid& shape) {
 
 bool GridController::TryLand(BaseShapeOnGrid& shape) {
     const bool isBaseNode = IsOriginOffBoard(shape);
-    const std::optional<Vec2Int> pos = WorldToGrid((isBaseNode ? shape.PositionTut() : shape.GetTransform()).Position());
+    const std::optional<Vec2Int> pos =
+        WorldToGrid((isBaseNode ? shape.PositionTut() : shape.GetTransform()).Position());
     if (!pos) return false;
     if (BoardRules::IsFirstMission() && !BoardGuide::Current().IsPlaceCorrect(*pos)) return false;
 
@@ -82,8 +83,8 @@ bool GridController::CanSwapItem(const GridNodes& nodes, BaseShapeOnGrid& shape,
 
 bool GridController::IsCanPlaceItem(const GridNodes& nodes, const BaseShapeOnGrid& shape) const {
     if (shape.IsClock()) return CheckListNodeCanPlaceClock(nodes, shape);
-    return std::ranges::all_of(nodes,
-                               [](const GridNode* node) { return node && !node->IsHaveItem() && node->IsActiveNove(); });
+    return std::ranges::all_of(
+        nodes, [](const GridNode* node) { return node && !node->IsHaveItem() && node->IsActiveNove(); });
 }
 
 bool GridController::CheckListNodeCanPlaceClock(const GridNodes& nodes, const BaseShapeOnGrid& shape) const {

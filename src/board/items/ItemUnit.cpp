@@ -59,7 +59,8 @@ float ItemUnit::CurrentSpawnRate() const {
 
 bool ItemUnit::CanMerge(const ItemUnit& itemUnit) const {
     if (IsSpecial() || &itemUnit == this || itemUnit._currentLevel != _currentLevel) return false;
-    return itemUnit.SoUnitPlayerHexa().unitPlayerInfo.playerUnitType == SoUnitPlayerHexa().unitPlayerInfo.playerUnitType;
+    return itemUnit.SoUnitPlayerHexa().unitPlayerInfo.playerUnitType ==
+           SoUnitPlayerHexa().unitPlayerInfo.playerUnitType;
 }
 
 void ItemUnit::LevelUp() {

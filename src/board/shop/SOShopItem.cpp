@@ -99,8 +99,8 @@ const SOBaseHexagonItem* SOShopItem::RollUnitByType(const RollRateDataByWave& ro
     const std::vector<SOUnitPlayerHexa*>& units = SOPlayerData::Instance()->unitInfos;
     if (units.empty()) return nullptr;
     const UnitPlayerType kind = RollUnitPlayerType(row);
-    const auto* pick =
-        PickAmong(units, [kind](const SOUnitPlayerHexa& unit) { return unit.playerUnitType == kind && unit.IsUnlock(); });
+    const auto* pick = PickAmong(
+        units, [kind](const SOUnitPlayerHexa& unit) { return unit.playerUnitType == kind && unit.IsUnlock(); });
     return pick ? pick : units.front();
 }
 

@@ -48,7 +48,8 @@ void ItemSkill::ThrowAtNearestEnemy(float damage) {
 
 void ItemSkill::Throw(BaseCharacter& target, float damage) const {
     const Vec2 from = GetTransform().Position();
-    BaseProjectile& missile = *WzPool::Spawn(SoSkillHexa().projectile, from, 0, BattleController::Instance().VfxHolder());
+    BaseProjectile& missile =
+        *WzPool::Spawn(SoSkillHexa().projectile, from, 0, BattleController::Instance().VfxHolder());
     missile.Init(damage).SetTargetCharacter(&target).Launch();
 }
 

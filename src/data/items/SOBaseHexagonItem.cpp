@@ -16,7 +16,7 @@ void SOBaseHexagonItem::Describe(Fields& fields) {
     fields("itemName", itemName);
     fields("coolDown", coolDown);
     fields("spawnRate", spawnRate);
-    fields.Optional("itemMono", itemMono);
+    fields("itemMono", itemMono);
     fields.Required("cost", cost);
 }
 

@@ -43,6 +43,8 @@ void SOShape::Check(Checker& checker) const {
     checker.Require(std::ranges::equal(rarityColors, ValuesOf<RarityType>(), {}, &RarityColor::rarityType),
                     "rarityColors", "needs one entry for each rarity, in order");
     checker.Require(!spriteDataByThemes.empty(), "spriteDataByThemes", "is empty");
+    checker.Require(std::ssize(mergeParticleSystems) >= kMaxMergeLevel, "mergeParticleSystems",
+                    "needs an effect for each merge");
 }
 
 }  // namespace tuskwatch
