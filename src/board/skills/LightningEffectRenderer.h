@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/ITargetAble.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
