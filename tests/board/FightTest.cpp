@@ -92,6 +92,7 @@ protected:
             enemy.GetTransform().SetPosition(place);
             enemy.Stats()[CharacterStatType::Hp] = {CharacterStatType::Hp, kHealth, kHealth};
             enemy.BuffStats(CharacterStatType::MoveSpeed, 0, false);
+            enemy.ResetSpeed();
         }
         Wait(1);
         return BattleController::EnemyUnits();
@@ -119,6 +120,7 @@ TEST_F(TokenTest, AGaugeReleasesItsWholePartKeepsTheRestAndIgnoresFiringsWhileIt
     Melee().levelUpSpawnRate = {1, 2, 3, 4};
     Melee().coolDown = 1;
     Put<ItemUnit>(Melee(), kUp).LevelUp();
+    Wait(0.5f);
     EXPECT_TRUE(Sight::Shows("Spawn rate: 1.25 > 2.5"));
     Begin();
 

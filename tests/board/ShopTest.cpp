@@ -30,6 +30,7 @@ TEST_F(ShopTest, TheRerollPriceRisesAcrossWavesAndStartsOverWithEachBattle) {
     BattleController::SetStateBattle(BattleState::EndFight);
     player.Tap("rerollBtn");
     EXPECT_EQ(Gold(), 10);
+    Frames(2);
     EXPECT_FALSE(Shop().rerollBtn->IsSelect());
 
     player.Tap("rerollBtn");
