@@ -11,6 +11,7 @@ namespace tuskwatch {
 namespace {
 
 constexpr double kButtonPatienceSeconds = 5;
+constexpr double kDoubleTapSeconds = 0.08;
 constexpr int kDragSteps = 12;
 /// Frame times add up with rounding errors, which must not cost a frame.
 constexpr double kTimeTolerance = 1e-6;
@@ -51,7 +52,14 @@ void Driver::Tap(Vec2 point) const {
     Release(point);
 }
 
-void Driver::Tap(std::string_view button) const {
+void Driver::DoubleTap(std::string_view button) const {
+    const Vec2 point = Reach(button);
+    Tap(point);
+    Wait(kDoubleTapSeconds);
+    Tap(point);
+}
+
+Vec2 Driver::Reach(std::string_view button) const {
     // A button that is still sliding in would be gone from under the finger before it lifts.
     std::optional<Vec2> at;
     const auto isInReachAndStill = [&] {
@@ -63,7 +71,7 @@ void Driver::Tap(std::string_view button) const {
         return before && glm::distance(*before, *at) < std::min(found->rect.Size().x, found->rect.Size().y) / 8;
     };
     Until(isInReachAndStill, fmt::format("a button \"{}\" in reach", button), kButtonPatienceSeconds);
-    Tap(*at);
+    return *at;
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) const {

@@ -38,10 +38,14 @@ public:
     void Release(Vec2 point, int finger = 0) const;
     void Tap(Vec2 point) const;
     /// The first button of that name that a tap would reach. Waits a few seconds for one, as for a popup to open.
-    void Tap(std::string_view button) const;
+    void Tap(std::string_view button) const { Tap(Reach(button)); }
+    /// The second tap lands on whatever is at that point by then.
+    void DoubleTap(std::string_view button) const;
     void Drag(Vec2 from, Vec2 to) const;
 
 private:
+    Vec2 Reach(std::string_view button) const;
+
     std::function<void()> _step;
 };
 

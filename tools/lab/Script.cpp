@@ -1,10 +1,12 @@
 #include "lab/Script.h"
 
-#include <istream>
+#include <fstream>
 #include <sstream>
 
+#include "core/storage/LocalStorageUtils.h"
 #include "engine/base/Parse.h"
 #include "lab/Dump.h"
+#include "lab/Muster.h"
 #include "lab/Session.h"
 #include "lab/Sight.h"
 
@@ -41,6 +43,12 @@ public:
         return numbers;
     }
 
+    /// The first word, and all that follows it.
+    std::pair<std::string, std::string> KeyAndValue() const {
+        const std::string key = Text().substr(0, _text.find(' '));
+        return {key, Arguments(Trimmed(_text.substr(key.size()))).Text()};
+    }
+
     bool StartsWithNumber() const { return ParseExactly<float>(_text.substr(0, _text.find(' '))).has_value(); }
 
     Vec2 Point(size_t index = 0, size_t count = 1) const {
@@ -60,12 +68,18 @@ private:
 
 class Interpreter {
 public:
-    Interpreter(Session& session, std::ostream& output) : _session(session), _output(output) {}
+    Interpreter(Session& session, std::ostream& output, std::filesystem::path folder)
+        : _session(session), _output(output), _folder(std::move(folder)) {}
 
     void Run(std::string_view command, const Arguments& arguments) {
         if (command == "wait") return _session.Wait(arguments.Duration());
         if (command == "until") return _session.UntilShown(arguments.Text());
         if (command == "expect") return Expect(arguments.Text());
+        if (command == "absent") return Require(!Sight::Shows(arguments.Text()), "A shown text contains it.");
+        if (command == "unreachable") return Require(!Sight::Reaches(arguments.Text()), "A tap would reach it.");
+        if (command == "remember") return Remember(arguments.Text());
+        if (command == "unchanged") return ExpectUnchanged(arguments.Text());
+        if (command == "doubletap") return _session.DoubleTap(arguments.Text());
         if (command == "tap" && arguments.StartsWithNumber()) return _session.Tap(arguments.Point());
         if (command == "tap") return _session.Tap(arguments.Text());
         if (command == "drag") return _session.Drag(arguments.Point(0, 2), arguments.Point(1, 2));
@@ -74,6 +88,13 @@ public:
         if (command == "release") return Release();
         if (command == "shot") return _session.Shot().SavePng(arguments.Text());
         if (command == "restart") return Restart();
+        if (command == "store") return std::apply(LocalStorageUtils::SetString, arguments.KeyAndValue());
+        if (command == "stored") return std::apply(ExpectStored, arguments.KeyAndValue());
+        if (command == "include") return Include(arguments.Text());
+        if (command == "muster") return Muster(_session);
+        if (command == "fight") return FightWave(_session);
+        if (command == "battle") return PlayBattle(_session, true);
+        if (command == "surrender") return PlayBattle(_session, false);
         if (command == "dump") return Print(Dump());
         throw LabFailure("There is no such command.");
     }
@@ -81,6 +102,31 @@ public:
 private:
     void Expect(std::string_view text) {
         if (!Sight::Shows(text)) throw LabFailure("No shown text contains it: " + Dump()["texts"].ToText());
+    }
+
+    static void Require(bool holds, const char* problem) {
+        if (!holds) throw LabFailure(problem);
+    }
+
+    static void ExpectStored(const std::string& key, const std::string& value) {
+        const std::string stored = LocalStorageUtils::GetString(key);
+        if (stored != value) throw LabFailure(fmt::format("The save holds \"{}\".", stored));
+    }
+
+    void Remember(const std::string& name) { _remembered[name] = Dump()["texts"].ToText(); }
+
+    void ExpectUnchanged(const std::string& name) {
+        Require(_remembered.contains(name), "Nothing is remembered under that name.");
+        const std::string now = Dump()["texts"].ToText();
+        if (now != _remembered[name])
+            throw LabFailure(fmt::format("The texts were {} and are {}", _remembered[name], now));
+    }
+
+    void Include(const std::string& name) {
+        const std::filesystem::path path = _folder / name;
+        std::ifstream file(path);
+        Require(file.is_open(), "The file cannot be read.");
+        RunScript(_session, file, _output, path.parent_path());
     }
 
     Vec2& Held() {
@@ -102,13 +148,15 @@ private:
 
     Session& _session;
     std::ostream& _output;
+    std::filesystem::path _folder;
     std::optional<Vec2> _held;
+    std::map<std::string, std::string> _remembered;
 };
 
 }  // namespace
 
-void RunScript(Session& session, std::istream& lines, std::ostream& output) {
-    Interpreter interpreter(session, output);
+void RunScript(Session& session, std::istream& lines, std::ostream& output, const std::filesystem::path& folder) {
+    Interpreter interpreter(session, output, folder);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;

@@ -38,6 +38,10 @@ std::vector<ReachableButton> Buttons() {
     return buttons;
 }
 
+bool Reaches(std::string_view button) {
+    return std::ranges::count(Buttons(), button, &ReachableButton::name) > 0;
+}
+
 bool Shows(std::string_view text) {
     return std::ranges::any_of(ShownTexts(),
                                [text](const ShownText& shown) { return shown.text.find(text) != std::string::npos; });

@@ -16,6 +16,8 @@ struct ReachableButton {
 };
 
 std::vector<ReachableButton> Buttons();
+/// A tap would reach a button of that name.
+bool Reaches(std::string_view button);
 /// A shown text contains it.
 bool Shows(std::string_view text);
 

@@ -18,7 +18,7 @@ void ScriptCommand(CommandLine& line, const LabOptions& options) {
     if (path) file.open(*path);
     if (path && (file.peek(), !file)) throw LabFailure(fmt::format("The script {} cannot be read.", *path));
     Session session(options);
-    RunScript(session, path ? file : std::cin, std::cout);
+    RunScript(session, path ? file : std::cin, std::cout, std::filesystem::path(path.value_or("")).parent_path());
     session.Finish();
 }
 
