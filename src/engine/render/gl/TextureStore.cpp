@@ -111,7 +111,8 @@ void TextureStore::GrowShared(size_t layers) {
 
 PagePlace TextureStore::PlaceAlone(AtlasPage& page) {
     DropStalePictures();
-    auto free = std::ranges::find(_arrays, 0u, &ArrayTexture::name);
+    // The shared array has no name either until the first flush.
+    auto free = std::ranges::find(_arrays.begin() + kShared + 1, _arrays.end(), 0u, &ArrayTexture::name);
     if (free == _arrays.end()) free = _arrays.emplace(free);
     *free = {NewArray(page.size, 1), &page, _frame};
     return {static_cast<int>(free - _arrays.begin()), 0, 0, 1.0f / Vec2(page.size)};
