@@ -20,6 +20,13 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(" \t\r") + 1 - first));
 }
 
+/// Without their places, since some of them sway.
+std::string AllTexts() {
+    std::string all;
+    for (const ShownText& shown : ShownTexts()) all += fmt::format("[{}]", shown.text);
+    return all;
+}
+
 /// What follows a line's command.
 class Arguments {
 public:
@@ -113,11 +120,11 @@ private:
         if (stored != value) throw LabFailure(fmt::format("The save holds \"{}\".", stored));
     }
 
-    void Remember(const std::string& name) { _remembered[name] = Dump()["texts"].ToText(); }
+    void Remember(const std::string& name) { _remembered[name] = AllTexts(); }
 
     void ExpectUnchanged(const std::string& name) {
         Require(_remembered.contains(name), "Nothing is remembered under that name.");
-        const std::string now = Dump()["texts"].ToText();
+        const std::string now = AllTexts();
         if (now != _remembered[name])
             throw LabFailure(fmt::format("The texts were {} and are {}", _remembered[name], now));
     }
