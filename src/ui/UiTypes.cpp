@@ -14,6 +14,10 @@
 #include "ui/messages/Toast.h"
 #include "ui/messages/ToastItem.h"
 #include "ui/overlays/FlashPanelMediator.h"
+#include "ui/overlays/Loading.h"
+#include "ui/overlays/LoadingScreen.h"
+#include "ui/overlays/ScaleResolution.h"
+#include "ui/overlays/UITransition.h"
 #include "ui/select/ChangeGameObjectsActive.h"
 #include "ui/select/SelectViews.h"
 #include "ui/views/PopupData.h"
@@ -30,9 +34,10 @@ void RegisterUiTypes(Types& types) {
     types.Add<ChangeActiveGameObject, ChangeAndMoveTransform, ChangeGraphicColorView, ChangeImageSpriteView>();
     types.Add<ChangeSpriteAndTweenNativeSize, ChangeSpriteResizeTweenNav, ChangeGameObjectsActive>();
     types.Add<SafeArea, MultiResolution>();
-    types.Add<FlashPanelMediator>();
     types.Add<Toast, ToastItem, NotifyBar, NotifyBarItem>();
     types.Add<DestinationPoint, ItemMoveSpawner, ItemMoveToDestinationSpawner>();
+    types.Add<FlashPanelMediator, UITransition, Loading, LoadingItem, LoadingScreen, LoadingAnimation,
+              ScaleResolution>();
 }
 
 }  // namespace tuskwatch

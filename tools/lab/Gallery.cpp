@@ -3,8 +3,10 @@
 #include "engine/animation/Rig.h"
 #include "engine/base/Random.h"
 #include "engine/flow/Time.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "lab/ContactSheet.h"
+#include "lab/OverlaySheet.h"
 #include "lab/Session.h"
 
 namespace tuskwatch {
@@ -53,6 +55,9 @@ Bitmap EffectSheet(Session& session, const std::string& key) {
     return SheetOf(std::size(kEffectMoments) / kFramesInARow, kEffectStage, [&](const Look& look) {
         const Ref<Object> effect = &Content::Get().LoadTemplate(key).Instantiate(Vec2{0}, 0);
         effect->SetActive(true);
+        // One that belongs on a canvas is scaled up to its units, and waits to be played.
+        effect->GetTransform().SetLocalScale(1);
+        if (auto* particles = effect->GetComponent<ParticleSystem>()) particles->Play();
         const double start = Time::RealNow();
         for (int i = 0; i < std::ssize(kEffectMoments); ++i) {
             session.Wait(start + kEffectMoments[i] - Time::RealNow());
@@ -69,7 +74,8 @@ struct Kind {
     Bitmap (*sheet)(Session&, const std::string& key);
 };
 
-constexpr Kind kKinds[] = {{"rigs/", RigSheet}, {"templates/effects/", EffectSheet}};
+constexpr Kind kKinds[] = {
+    {"rigs/", RigSheet}, {"templates/effects/", EffectSheet}, {"templates/main/overlays", OverlaySheet}};
 
 }  // namespace
 
