@@ -1,4 +1,5 @@
 #include "engine/canvas/Image.h"
+#include "engine/scene/LayoutRect.h"
 #include "support/GameTest.h"
 #include "ui/overlays/FlashPanelMediator.h"
 #include "ui/overlays/Loading.h"
