@@ -4,6 +4,7 @@
 
 #include <fmt/chrono.h>
 
+#include "engine/canvas/Canvas.h"
 #include "engine/flow/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
@@ -18,11 +19,13 @@ public:
         : _camera(camera), _ownTarget(camera.TargetTexture()), _ownAspect(camera.Aspect()) {
         camera.SetTargetTexture(&target);
         camera.ResetAspect();
+        Canvas::FitAll();
     }
 
     ~BorrowedCamera() {
         _camera.SetTargetTexture(_ownTarget);
         if (_camera.Aspect() != _ownAspect) _camera.SetAspect(_ownAspect);
+        Canvas::FitAll();
     }
 
     void Render() const { _camera.Render(); }

@@ -10,9 +10,7 @@ namespace tuskwatch {
 namespace {
 
 struct RunningCanvases {
-    RunningCanvases() {
-        Runtime::Current().On(Phase::Layout, [this] { list.ForEach([](Canvas& canvas) { canvas.Fit(); }); });
-    }
+    RunningCanvases() { Runtime::Current().On(Phase::Layout, Canvas::FitAll); }
 
     RunList<Canvas> list;
 };
@@ -47,16 +45,23 @@ void Canvas::Fit() {
 
     LayoutRect& rect = GetRect();
     const auto* scaler = GetObject().GetComponent<CanvasScaler>();
-    const Vec2 size = Vec2(Runtime::Current().GetDevice().screen) / (scaler ? scaler->ScaleFactor() : 1);
+    const Camera* camera = GetCamera();
+    Vec2 size = Vec2(Runtime::Current().GetDevice().screen) / (scaler ? scaler->ScaleFactor() : 1);
+    // It grows to the shape of a texture, so that all that fits the screen fits there too.
+    if (camera && camera->TargetTexture())
+        size = glm::max(size, {size.y * camera->Aspect(), size.x / camera->Aspect()});
     if (rect.Size() != size) rect.SetSize(size);
 
-    const Camera* camera = GetCamera();
     if (!camera) return;
     const Rect view = camera->View();
     const Vec2 scale = view.Size() / size / (rect.Parent() ? rect.Parent()->Scale() : Vec2{1});
     const Vec2 position = view.min + view.Size() * rect.Pivot();
     if (rect.LocalScale() != scale) rect.SetLocalScale(scale);
     if (rect.Position() != position) rect.SetPosition(position);
+}
+
+void Canvas::FitAll() {
+    Runtime::Local<RunningCanvases>().list.ForEach([](Canvas& canvas) { canvas.Fit(); });
 }
 
 void Canvas::Describe(Fields& fields) {

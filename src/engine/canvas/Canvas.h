@@ -20,6 +20,7 @@ public:
     Camera* GetCamera() const;
     /// Brings it in line with its camera and scaler now, as happens when it wakes and before every drawing.
     void Fit();
+    static void FitAll();
 
     void Describe(Fields& fields) override;
     void Check(Checker& checker) const override;
