@@ -9,8 +9,9 @@ namespace tuskwatch {
 namespace {
 
 constexpr int kShared = 0;
-constexpr int kSide = AtlasPage::kSharedSize;
 constexpr int kWhiteSide = 2 * AtlasPage::kCell;
+/// Taller than a page, so that the white patch does not take a layer to itself.
+constexpr Vec2Int kLayer{AtlasPage::kSharedSize, AtlasPage::kSharedSize + kWhiteSide};
 /// Large pictures that are out of use are kept up to this many pixels.
 constexpr int kStalePixels = 3'500'000;
 
@@ -37,7 +38,7 @@ size_t LayersForWholePack() {
         for (const AtlasPage& page : SpriteAtlas::Load(name).Pages()) rows += page.shared ? page.size.y : 0;
     }
     // One for the remainder, and one for the gaps that pages leave.
-    return rows / kSide + 2;
+    return rows / AtlasPage::kSharedSize + 2;
 }
 
 Bitmap WhitePatch() {
@@ -87,21 +88,21 @@ void TextureStore::Place(AtlasPage& page) {
 
 PagePlace TextureStore::PlaceShared(int rows) {
     size_t layer = 0;
-    while (layer < _rowsTaken.size() && _rowsTaken[layer] + rows > kSide) ++layer;
+    while (layer < _rowsTaken.size() && _rowsTaken[layer] + rows > kLayer.y) ++layer;
     if (layer == _rowsTaken.size()) _rowsTaken.push_back(0);
     const int row = std::exchange(_rowsTaken[layer], _rowsTaken[layer] + rows);
-    return {kShared, static_cast<int>(layer), row, Vec2{1.0f / kSide}};
+    return {kShared, static_cast<int>(layer), row, 1.0f / Vec2(kLayer)};
 }
 
 void TextureStore::GrowShared(size_t layers) {
-    const GLuint old = std::exchange(_arrays[kShared].name, NewArray(Vec2Int{kSide}, layers));
+    const GLuint old = std::exchange(_arrays[kShared].name, NewArray(kLayer, layers));
     GLuint reader = 0;
     glGenFramebuffers(1, &reader);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
     for (int layer = 0; std::cmp_less(layer, _layers); ++layer) {
         for (int level = 0; level < AtlasPage::kMipLevels; ++level) {
             glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, old, level, layer);
-            glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, 0, 0, kSide >> level, kSide >> level);
+            glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, 0, 0, kLayer.x >> level, kLayer.y >> level);
         }
     }
     glDeleteFramebuffers(1, &reader);
