@@ -1,9 +1,8 @@
-#include <gmock/gmock.h>
-
 #include "BattleTest.h"
 #include "battle/BattleUtils.h"
 #include "battle/feedback/HealthBar.h"
 #include "battle/fsm/Tickers.h"
+#include "battle/states/MeleeAttacks.h"
 #include "data/enemy/SOEnemyData.h"
 #include "data/player/SOPlayerData.h"
 #include "engine/animation/Rig.h"
@@ -162,6 +161,37 @@ TEST_F(CharacterTest, AnAreaStrikeHitsItsTargetTwiceAndAChargeOnlyOnce) {
     ASSERT_TRUE(WaitUntil([&] { return Lost(target) > charge; }));
     EXPECT_FLOAT_EQ(charge, (Lost(target) - charge) * mammoth.buffFirstAtk);
     EXPECT_LT(mammoth.FollowerEntity().maxSpeed, charging);
+}
+
+TEST_F(CharacterTest, AChieftainsDoubleHitsAndAFireCallersShotsAreNotReflected) {
+    OpenArena();
+    BaseCharacter& elite = Dummy(Enemy("glyptodon", {0, 8}));
+    elite.Stats()[Hp].initValue *= 100;
+    const auto nextHit = [&] {
+        const float before = Health(elite);
+        EXPECT_TRUE(WaitUntil([&] { return Health(elite) < before; }));
+        return before - Health(elite);
+    };
+
+    BaseCharacter& chieftain = Soldier("chieftain", {0, 7.5f});
+    auto& swing = dynamic_cast<OrcAttack&>(chieftain.Fsm().GetState(StateID::Attack));
+    swing.rateDoubleDmg = 2;
+    EXPECT_EQ(nextHit(), 2 * chieftain.Stat(Atk));
+    EXPECT_EQ(Lost(chieftain), 0);
+    swing.rateDoubleDmg = 0;
+    EXPECT_EQ(nextHit(), chieftain.Stat(Atk));
+    EXPECT_EQ(Lost(chieftain), 2 * chieftain.Stat(Atk));
+    chieftain.Die();
+
+    // The big fireball, which bursts, is the first shot and every third.
+    BaseCharacter& caller = Soldier("firecaller", {0, 5});
+    for (const int hits : {2, 1, 1, 2}) EXPECT_EQ(nextHit(), hits * caller.Stat(Atk));
+    EXPECT_EQ(Lost(caller), 0);
+    caller.Die();
+
+    BaseCharacter& archer = Soldier("archer", {0, 5});
+    nextHit();
+    EXPECT_EQ(Lost(archer), 2 * archer.Stat(Atk));
 }
 
 TEST_F(CharacterTest, AWoundedEliteReflectsNamedHitsAndAWoundedBossRagesOnce) {

@@ -19,6 +19,7 @@ TEST_F(BattleContentRules, RefuseACharacterThatWouldBreakAFight) {
         {"heroes/clubber", R"("move": {"canEnterToStates": ["Idle"]})", "from Move to Attack"},
         {"heroes/clubber", R"("stunned": {"isExecutedByFsm": true, "canEnterToStates": ["Idle", "Stun"]})", "by force"},
         {"heroes/firecaller", R"("attack": {"countSpawnPrefab2": 0})", "countSpawnPrefab2"},
+        {"enemies/megalonyx", R"("unit": {"valueBuffWhenRage": {"currentStat": "Shield"}})", "valueBuffWhenRage"},
         {"enemies/ooze", R"("attack": {"canAoe": true})", "canAoe"},
         {"enemies/ooze", R"("attack": {"class": "OrcAttack"})", "names no attacker"},
         {"enemies/ooze", R"("die": {"class": "KingSlimeDie"})", "never end"},

@@ -20,4 +20,9 @@ void RageProjectile::Describe(Fields& fields) {
     fields("statsAddVales", statsAddVales);
 }
 
+void RageProjectile::Check(Checker& checker) const {
+    BaseProjectile::Check(checker);
+    for (const StatsAddVale& buff : statsAddVales) buff.Check(checker, "statsAddVales");
+}
+
 }  // namespace tuskwatch

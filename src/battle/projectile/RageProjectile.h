@@ -15,6 +15,7 @@ public:
     void OnCollisionCharacter() override;
 
     void Describe(Fields& fields) override;
+    void Check(Checker& checker) const override;
 };
 
 }  // namespace tuskwatch

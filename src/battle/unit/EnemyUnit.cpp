@@ -100,4 +100,9 @@ void EnemyMegalonyx::Describe(Fields& fields) {
     fields.Required("valueBuffWhenRage", valueBuffWhenRage);
 }
 
+void EnemyMegalonyx::Check(Checker& checker) const {
+    EnemyUnit::Check(checker);
+    valueBuffWhenRage.Check(checker, "valueBuffWhenRage");
+}
+
 }  // namespace tuskwatch

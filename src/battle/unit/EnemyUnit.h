@@ -50,6 +50,7 @@ public:
     void TakenDamage(float damage, ITargetAble* attacker) override;
 
     void Describe(Fields& fields) override;
+    void Check(Checker& checker) const override;
 
 private:
     bool _isRage = false;

@@ -36,4 +36,9 @@ void StatsAddVale::Describe(Fields& fields) {
     fields.Required("valueAdd", valueAdd);
 }
 
+void StatsAddVale::Check(Checker& checker, std::string_view field) const {
+    checker.Require(currentStat <= CharacterStatType::MoveSpeed, field,
+                    "not every character has " + NameOf(currentStat));
+}
+
 }  // namespace tuskwatch

@@ -4,6 +4,7 @@
 
 namespace tuskwatch {
 
+class Checker;
 class Fields;
 
 TUSKWATCH_ENUM(CharacterStatType, Hp, Atk, Range, AttackSpeed, MoveSpeed, ProjectileSpeed, DmgHit, HitCount, Shield);
@@ -32,6 +33,7 @@ struct StatsAddVale {
     float valueAdd = 0;
 
     void Describe(Fields& fields);
+    void Check(Checker& checker, std::string_view field) const;
 };
 
 }  // namespace tuskwatch
