@@ -1,10 +1,11 @@
 #include "engine/canvas/text/RichText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 
 #include <utf8.h>
+
+#include "engine/base/Parse.h"
 
 namespace tuskwatch {
 namespace {
@@ -17,14 +18,6 @@ constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
     {"blue", "#00f"},  {"yellow", "#ff0"}, {"orange", "#ff8000"}, {"purple", "#a020f0"},
 };
 
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
-
 std::optional<Color> ParseColor(std::string_view text) {
     for (const auto& [name, code] : kColorNames) {
         if (text == name) return Color::Parse(code);
@@ -35,7 +28,7 @@ std::optional<Color> ParseColor(std::string_view text) {
 /// A size, or a share of `base` such as "80%".
 std::optional<float> ParseSize(std::string_view text, float base) {
     const bool percent = text.ends_with('%');
-    std::optional<float> size = ParseNumber<float>(text.substr(0, text.size() - percent));
+    std::optional<float> size = ParseExactly<float>(text.substr(0, text.size() - percent));
     if (size && percent) *size *= base / 100;
     return size && *size > 0 && *size <= kLargestSize ? size : std::nullopt;
 }
@@ -95,7 +88,7 @@ private:
             if (size) _sizes.push_back(*size);
             return size.has_value();
         }
-        const std::optional<int> index = ParseNumber<int>(value);
+        const std::optional<int> index = ParseExactly<int>(value);
         if ((name != "sprite" && name != "sprite index") || !index || *index < 0) return false;
         Add(0).sprite = *index;
         return true;
