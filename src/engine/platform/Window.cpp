@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/platform/QuietLibraries.h"
 #include "engine/render/Bitmap.h"
@@ -17,6 +18,15 @@ Vec2Int UprightSize() {
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kFallbackSize;
     const int width = std::min(desktop.w, static_cast<int>(desktop.h * kShareOfDesktop) / 2);
     return {width, 2 * width};
+}
+
+/// Every picture that is decoded for the window needs a few buffers of some megabytes. Taking those from the system
+/// anew each time costs more than the decoding does.
+void KeepFreedBuffers() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 12 << 20);
+    mallopt(M_TRIM_THRESHOLD, 24 << 20);
+#endif
 }
 
 void AskForContext() {
@@ -44,6 +54,7 @@ Window::Window(const std::string& title, Vec2Int size, Mode mode) {
         throw std::runtime_error("There is no display to open a window on.");
     }
     if (size == Vec2Int{0}) size = UprightSize();
+    KeepFreedBuffers();
     AskForContext();
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
