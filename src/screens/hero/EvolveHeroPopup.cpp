@@ -27,7 +27,7 @@ void EvolveHeroPopup::Init(const SOUnitPlayerHexa& hero, bool isUnlock) {
                                 : fmt::format("Lv. {} <color=#9EFF04>> Lv.{}", level, level + 1));
     attackText->SetText(Heroes::StatChangeText(hero.unitPlayerInfo.GetAtk(level - 1), hero.CurrentAtk()));
     hpText->SetText(Heroes::StatChangeText(hero.unitPlayerInfo.GetHp(level - 1), hero.CurrentHp()));
-    Anim().SetStartCompleteCallback([this] { Effect(); });
+    Anim().SetStartCompleteCallback([this] { OnCompleteOpen(); });
     evolveImg->GetObject().SetActive(!isUnlock);
 }
 

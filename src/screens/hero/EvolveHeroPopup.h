@@ -24,6 +24,7 @@ public:
 
     /// After the upgrade. A hero that has just been unlocked gets one level and no shine.
     void Init(const SOUnitPlayerHexa& hero, bool isUnlock);
+    void OnCompleteOpen() { Effect(); }
     void Effect();
     void UpdateShine(float value);
     void OnCloseClick();

@@ -29,7 +29,7 @@ bool HeroScreen::CanUpgrade() const {
     return Heroes::CanAfford(_currentUnit->CostUpgrade());
 }
 
-bool HeroScreen::IsUnlocked() const {
+bool HeroScreen::CanUnlock() const {
     return _currentUnit->IsUnlock();
 }
 
@@ -145,7 +145,7 @@ void HeroScreen::SetUpTextStat() {
 }
 
 void HeroScreen::SetUpBtnDetail() {
-    const bool unlocked = IsUnlocked();
+    const bool unlocked = CanUnlock();
     btnUpgradeHero->SetIsSelect(CanUpgrade());
     btnUnlockHero->SetIsSelect(unlocked);
     btnUpgradeHero->GetObject().SetActive(unlocked);
@@ -172,7 +172,7 @@ void HeroScreen::SetUpGraphic() {
 }
 
 void HeroScreen::SetUpExpNode() {
-    const int reached = IsUnlocked() ? _currentUnit->CurrentLevel() % kLevelsPerBand + 1 : 0;
+    const int reached = CanUnlock() ? _currentUnit->CurrentLevel() % kLevelsPerBand + 1 : 0;
     for (int i = 0; i < std::ssize(expNodes); ++i) expNodes[i]->SetActive(i < reached);
 }
 

@@ -45,7 +45,8 @@ public:
     static int GetEndTextValue(int level) { return level / kLevelsPerBand * kLevelsPerBand + kLevelsPerBand; }
 
     bool CanUpgrade() const;
-    bool IsUnlocked() const;
+    /// Whether the hero is unlocked already; a card's `CanUnlock` is about the price instead.
+    bool CanUnlock() const;
 
     /// Chooses the first hero.
     void Init();
