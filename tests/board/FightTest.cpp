@@ -185,7 +185,7 @@ TEST_F(TokenTest, LightningHopsFromTheNearestEnemyOutwards) {
     Wait(0.15f);
     EXPECT_THAT(wounds(), ElementsAre(0, 0, struck));
     Wait(0.25f);
-    EXPECT_EQ(lightning.lightningEffect->lineRenderer->PositionCount(), 3);
+    EXPECT_THAT(lightning.lightningEffect->lineRenderer->Positions(), testing::Contains(Vec2{2, 7}));
     Wait(0.3f);
     EXPECT_THAT(wounds(), ElementsAre(0, struck, struck));
     EXPECT_EQ(lightning.lightningEffect->lineRenderer->PositionCount(), 0);

@@ -6,6 +6,7 @@
 #include "board/BoardRules.h"
 #include "board/skills/ItemSkill.h"
 #include "core/pool/WzPool.h"
+#include "engine/base/Random.h"
 #include "engine/flow/Time.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Fields.h"
@@ -16,6 +17,23 @@ namespace {
 
 constexpr Seconds kAfterglow{0.2f};
 constexpr double kJitterSpeed = 10;  ///< radians a second
+constexpr float kKinkLength = 0.7f;  ///< world units
+
+/// Breaks each straight hop into a zigzag that strays up to `amplitude` to either side.
+std::vector<Vec2> Zigzag(const std::vector<Vec2>& points, float amplitude) {
+    std::vector<Vec2> line{points.front()};
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Vec2 hop = points[i] - points[i - 1];
+        const int kinks = static_cast<int>(glm::length(hop) / kKinkLength);
+        Vec2 side = Normalized({hop.y, -hop.x}) * amplitude;
+        for (int kink = 1; kink <= kinks; ++kink, side = -side) {
+            const float share = (kink + Random::Cosmetic().Range(-0.3f, 0.3f)) / (kinks + 1);
+            line.push_back(points[i - 1] + hop * share + side * Random::Cosmetic().Range(0.3f, 1.0f));
+        }
+        line.push_back(points[i]);
+    }
+    return line;
+}
 
 }  // namespace
 
@@ -71,7 +89,7 @@ Routine LightningEffectRenderer::IEBolt(Chain chain, float dmgPerHit) {
     std::vector<Vec2> reached;
     for (size_t i = 0; i < chain.points.size(); ++i) {
         reached.push_back(chain.points[i]);
-        lineRenderer->SetPositions(ApplyNoiseToPoints(reached));
+        lineRenderer->SetPositions(Zigzag(ApplyNoiseToPoints(reached), noiseAmplitude));
         if (i > 0) Strike(chain.targets[i - 1].Get(), chain.points[i], dmgPerHit);
         co_await Seconds{intervalBetweenTargets};
     }
