@@ -210,6 +210,7 @@ TEST_F(DropTest, NothingTakesAPressInAFightUnderAPopupOrOnceTheBattleIsDecided) 
     };
     for (const auto& [name, reach] : moments) {
         SCOPED_TRACE(name);
+        Wait(0.5f);  // for the result of the last moment to load
         UIPopup::CloseAllPopup();
         BattleController::SetStateBattle(BattleState::None);
         StartBattle();
