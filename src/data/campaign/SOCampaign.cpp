@@ -16,10 +16,12 @@ const WaveData* FindWave(const std::vector<WaveData>& waves, int wave) {
 }  // namespace
 
 void MissionWaveInfo::Describe(Fields& fields) {
+    fields("mission", mission);
     fields.Required("wave", wave);
 }
 
 void ChapterInfo::Describe(Fields& fields) {
+    fields("chapterId", chapterId);
     fields("missionWaveInfos", missionWaveInfos);
 }
 

@@ -8,14 +8,16 @@
 namespace tuskwatch {
 
 struct MissionWaveInfo {
-    int wave = 0;  ///< how many waves the mission has
+    int mission = 0;  ///< a label: the place in the list is what counts
+    int wave = 0;     ///< how many waves the mission has
 
     void Describe(Fields& fields);
 };
 
 /// The missions of one map.
 struct ChapterInfo {
-    std::vector<MissionWaveInfo> missionWaveInfos;
+    int chapterId = 0;                              ///< a label
+    std::vector<MissionWaveInfo> missionWaveInfos;  ///< by mission
 
     void Describe(Fields& fields);
 };

@@ -45,6 +45,7 @@ int RecipeScaleEnemy::LevelEnemy() const {
 }
 
 void RecipeScaleEnemy::Describe(Fields& fields) {
+    fields("enemyType", enemyType);
     fields("recipeScaleEnemyType", recipeScaleEnemyType);
     fields("valueWithLevel", valueWithLevel);
 }

@@ -37,6 +37,7 @@ struct RateEnemyByWave {
 };
 
 struct RecipeScaleEnemy {
+    EnemyUnitType enemyType = EnemyUnitType::Normal;  ///< a label: the field that holds the recipe decides
     RecipeScaleEnemyType recipeScaleEnemyType = RecipeScaleEnemyType::OnlyLevel;
     int valueWithLevel = 0;
 
