@@ -71,13 +71,14 @@ void TimeController::OnEnable() {
 }
 
 void TimeController::Start() {
-    const std::string json = LocalStorageUtils::GetString(Key);
-    const SaveTimeData saved = json.empty() ? SaveTimeData{} : JsonHelper::RecordFromJson<SaveTimeData>(json);
+    const bool stored = LocalStorageUtils::HasKey(Key);
+    const SaveTimeData saved =
+        stored ? JsonHelper::RecordFromJson<SaveTimeData>(LocalStorageUtils::GetString(Key)) : SaveTimeData{};
     _saveTimeData = saved.timeCounter > 0 ? saved : SaveTimeData{};
     OnBaseGameSpeedChange();
     OnGameSpeedUp().Dispatch(_saveTimeData.timeCounter);
-    if (_saveTimeData.timeCounter > 0) StartCountdown();
-    if (json.empty()) Save();
+    if (_saveTimeData.timeCounter > 0) RestartCountdown();
+    if (!stored) Save();
 }
 
 void TimeController::OnBaseGameSpeedChange() {
@@ -85,6 +86,16 @@ void TimeController::OnBaseGameSpeedChange() {
 }
 
 void TimeController::StartCountdown() {
+    if (_saveTimeData.timeCounter <= 0) _saveTimeData.timeCounter = timeSpeedUp;
+    if (_saveTimeData.timeCounter > 0) {
+        _gameSpeed = GameSpeedUpValue();
+        RestartCountdown();
+    } else {
+        _gameSpeed = BaseGameSpeed();
+    }
+}
+
+void TimeController::RestartCountdown() {
     _speedUpCt.Stop();
     _speedUpCt = StartRoutine(IECountdown());
 }

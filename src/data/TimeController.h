@@ -52,7 +52,9 @@ public:
 
 private:
     void OnBaseGameSpeedChange();
+    /// A counter that has run out is refilled first.
     void StartCountdown();
+    void RestartCountdown();
     Routine IECountdown();
     void Save() const;
 

@@ -42,9 +42,9 @@ public:
 
 private:
     static bool Load(T& record) {
-        const std::string json = LocalStorageUtils::GetString(record.Key());
-        if (json.empty()) return false;
-        record = JsonHelper::RecordFromJson<T>(json);
+        const std::string key = record.Key();
+        if (!LocalStorageUtils::HasKey(key)) return false;
+        record = JsonHelper::RecordFromJson<T>(LocalStorageUtils::GetString(key));
         record.InitHasKey();
         return true;
     }
