@@ -56,13 +56,20 @@ TEST_F(QuestTest, ProgressLastsItsPeriodEvenIfTheFirstStartOfTheNextNeverLooksAt
         {2027y / 1 / 1, 0, 2},
         {2027y / 1 / 3, 0, 0},  // Sunday
     };
+    int before = 0;
     for (const auto& [date, daily, weekly] : starts) {
         StartOn(date);
         StartOn(date);
         EXPECT_EQ(Daily().CurrentProgress(), daily);
         EXPECT_EQ(Weekly().CurrentProgress(), weekly);
+        // Nothing else that is saved knows of days and weeks.
+        EXPECT_EQ(PlayerModel::PlayerDiamondCoin().Value(), 1.5f * static_cast<float>(before));
+        EXPECT_EQ(PlayerModel::ProgressData().CurrentMission, before);
         Daily().AddProgress(1);
         Weekly().AddProgress(1);
+        PlayerModel::PlayerDiamondCoin().SetValue(PlayerModel::PlayerDiamondCoin().Value() + 1.5f);
+        PlayerModel::ProgressData().MissionUp(0);
+        ++before;
     }
 }
 
@@ -79,6 +86,12 @@ TEST_F(QuestTest, ProgressOfTheVeryFirstStartIsKeptAndARewardIsPaidOnce) {
         EXPECT_EQ(PlayerModel::PlayerGem().Value(), 5);
     }
     EXPECT_THAT(SODailyQuestData::Instance()->GetSortedDailyQuests(), ElementsAre(&Video(), &Daily()));
+
+    // A claim short of the count pays nothing, but it is a claim.
+    Weekly().AddProgress(2);
+    Weekly().Claim();
+    EXPECT_EQ(PlayerModel::PlayerGem().Value(), 5);
+    EXPECT_EQ(Weekly().CurrentStatusQuest(), StatusQuest::Claimed);
     StartOn(2027y / 1 / 5);
     EXPECT_EQ(Daily().CurrentStatusQuest(), StatusQuest::Doing);
 }

@@ -5,6 +5,7 @@
 #include "data/campaign/SOBattleData.h"
 #include "data/campaign/SOCampaign.h"
 #include "data/enemy/SOEnemyData.h"
+#include "data/items/SOShape.h"
 #include "data/model/PlayerModel.h"
 #include "data/player/SOPlayerData.h"
 #include "data/stats/BaseStats.h"
@@ -118,6 +119,13 @@ TEST_F(RulesTest, WinsAdvanceTheCampaignButReplaysDoNot) {
         Restart();
         EXPECT_EQ(PlayerModel::ProgressData().CurrentAmount(), position);
     }
+    PlayerModel::ProgressData().LevelUp(0);
+    EXPECT_EQ(PlayerModel::ProgressData().CurrentLevel, 1);
+    PlayerModel::ProgressData().CurrentMission = 3;
+    PlayerModel::ProgressData().LevelUp(1);
+    Restart();
+    EXPECT_EQ(LocalStorageUtils::GetString("PlayerProgressData"), R"({"CurrentLevel":2,"CurrentMission":3})");
+    StandAt(1, 0);
     const SOCampaign& campaign = *SOCampaign::Instance();
     PlayerModel::ProgressData().MissionUp(1);
     EXPECT_THAT((std::array{campaign.GetMission(0), campaign.GetMission(1), campaign.GetMission(2)}),
@@ -128,8 +136,8 @@ TEST_F(RulesTest, WinsAdvanceTheCampaignButReplaysDoNot) {
 
 TEST_F(RulesTest, RewardsLevelsAndDraws) {
     Override("data/Battle", R"("gemReward": 7, "greenCoinBase": 20)");
-    Override("data/Campaign",
-             R"("chapterInfos": [{"missionWaveInfos": [{"wave": 5}]}, {"missionWaveInfos": [{"wave": 4}]}])");
+    Override("data/Campaign", R"("chapterInfos": [{"missionWaveInfos": [{"mission": 3, "wave": 5}]},
+                                                   {"missionWaveInfos": [{"wave": 4}]}])");
     const SOBattleData& data = *SOBattleData::Instance();
     EXPECT_EQ(data.GetRewardBattle(3, 2, false), (BattleReward{34, 3, 0}));
     EXPECT_EQ(data.GetRewardBattle(0, 0, true), (BattleReward{10, 20, 7}));
@@ -138,12 +146,47 @@ TEST_F(RulesTest, RewardsLevelsAndDraws) {
     battle.map = 2;
     battle.wave = 3;
     std::vector<int> levels;
-    for (const auto type : ValuesOf<RecipeScaleEnemyType>()) levels.push_back(RecipeScaleEnemy{type, 10}.LevelEnemy());
+    for (const auto type : ValuesOf<RecipeScaleEnemyType>()) {
+        levels.push_back(RecipeScaleEnemy{.recipeScaleEnemyType = type, .valueWithLevel = 10}.LevelEnemy());
+    }
     EXPECT_THAT(levels, ElementsAre(2, 5, 12, 10));
 
     int seconds = 0;
     for (int i = 0; i < 2000; ++i) seconds += SOCampaign::GetRandomIdEnemyByWave({{{0, 0.5f}, {1, 0.3f}}});
     EXPECT_NEAR(seconds, 600, 70);
+}
+
+TEST_F(RulesTest, ThemesCastlesItemsAndStartingGoldFollowTheirIndices) {
+    Override("data/Player", R"("baseBeginGold": 40, "baseBeginGoldTutorial": 15)");
+    const SOPlayerData& player = *SOPlayerData::Instance();
+    EXPECT_EQ(player.GetGoldBegin(), 15);
+    StandAt(0, 1);
+    EXPECT_EQ(player.GetGoldBegin(), 40);
+    EXPECT_EQ(player.PlayerBaseCastle(3), player.playerBaseCastles[1]);
+    EXPECT_EQ(player.PlayerBaseCastle(4), player.playerBaseCastles[0]);
+
+    const SOShape& shape = *SOShape::Instance();
+    ASSERT_EQ(shape.spriteDataByThemes.size(), 3);
+    for (const auto& [map, theme] : {std::pair{0, 0}, {3, 0}, {6, 0}, {4, 1}}) {
+        EXPECT_EQ(&shape.GetSpriteDataByTheme(map), &shape.spriteDataByThemes[theme]) << map;
+    }
+    const SOEnemyData& enemies = *SOEnemyData::Instance();
+    ASSERT_EQ(enemies.soEnemyInfos.size(), 3);
+    EXPECT_EQ(&enemies.GetIconMap(4), &enemies.soEnemyInfos[1]->resBackGroup);
+    EXPECT_EQ(enemies.GetNameMap(3), enemies.soEnemyInfos[0]->nameMap);
+
+    const SOClockItem& clock = *player.clockItems[0];
+    for (int level = 0; level < 4; ++level) EXPECT_EQ(clock.SpawnRate(level), clock.spawnRate);
+    EXPECT_EQ(clock.GetLabelName(), "Second Per Circle");
+    EXPECT_EQ(player.unitInfos[0]->GetLabelName(), "Cooldown");
+    EXPECT_EQ(player.skillHexas[0]->GetLabelName(), "Cooldown");
+    std::vector<SkillType> hidden;
+    for (const SkillType type : ValuesOf<SkillType>()) {
+        SOSkillHexa skill;
+        skill.skillType = type;
+        if (skill.HideProjectile()) hidden.push_back(type);
+    }
+    EXPECT_THAT(hidden, ElementsAre(SkillType::LightningStrike, SkillType::SpeedUp));
 }
 
 TEST_F(RulesTest, ShippedCurvesKeepRisingAndStayShowableFarIntoTheGame) {
@@ -159,28 +202,64 @@ TEST_F(RulesTest, ShippedCurvesKeepRisingAndStayShowableFarIntoTheGame) {
 }
 
 TEST_F(RulesTest, DataThatWouldBreakTheGameFailsThePackNamingFileAndField) {
-    const std::array<std::string, 3> rows[] = {
-        {"data/Player", R"("unitInfos": ["data/heroes/Melee", "data/heroes/Melee"])", "unitInfos"},
-        {"data/Player", R"("clockItems": ["data/clocks/Big"])", "clockItems"},
-        {"data/heroes/Melee", R"("levelUpSpawnRate": [1, 2, 3])", "levelUpSpawnRate"},
-        {"data/heroes/Melee", R"("unitPlayerInfo": {"baseStatInfo": {"Range": null}})", "baseStatInfo"},
-        {"data/Campaign", R"("perLoopThemeEnemy": [4, 9])", "missionWaveInfos"},
-        {"data/Campaign", R"("campaignWavesTutorial": [])", "missionWaveInfos[0].wave"},
-        {"data/Campaign", R"("campaignWaves": [{"waveIndex": 1}])", "campaignWaves[0].enemySpawns"},
+    const auto enemies = [](std::initializer_list<std::string_view> records) {
+        std::string written;
+        for (const std::string_view rest : records) {
+            written += fmt::format(
+                R"({}{{"id": 0, "baseStatInfo": {{"Hp": 5, "Atk": 1, "Range": 1, "AttackSpeed": 1, "MoveSpeed": 1}}, {}}})",
+                written.empty() ? "" : ", ", rest);
+        }
+        return fmt::format(R"("unitEnemy": [{}])", written);
+    };
+    const std::string_view ooze = R"("unitPrefabs": ["templates/battle/enemies/ooze"])";
+    // The file that is changed, how, and the file and field that the fault must name.
+    const std::array<std::string, 4> rows[] = {
+        {"data/Player", R"("unitInfos": ["data/heroes/Melee", "data/heroes/Melee"])", "data/Player", "unitInfos"},
+        {"data/Player", R"("clockItems": ["data/clocks/Big"])", "data/Player", "clockItems"},
+        {"data/Player", R"("playerBaseCastles": ["templates/battle/castle"])", "data/Player", "playerBaseCastles"},
+        {"data/Player", R"("levelPerUpgrade": 0)", "data/Player", "levelPerUpgrade"},
+        {"data/growth/HeroScale", R"("growthConfigs": [])", "data/Player", "scaleConfig"},
+        {"data/heroes/Melee", R"("levelUpSpawnRate": [1, 2, 3])", "data/heroes/Melee", "levelUpSpawnRate"},
+        {"data/heroes/Melee", R"("unitPlayerInfo": {"baseStatInfo": {"Range": null}})", "data/heroes/Melee",
+         "baseStatInfo"},
+        {"data/heroes/Melee", R"("unitPlayerInfo": {"prefabUnits": []})", "data/heroes/Melee", "prefabUnits"},
+        {"data/heroes/Melee", R"("iconOnHexagon": [])", "data/heroes/Melee", "iconOnHexagon"},
+        {"data/heroes/Melee", R"("iconOnHeroScreen": [])", "data/heroes/Melee", "iconOnHeroScreen"},
+        {"data/heroes/Melee", R"("animationDataAssets": [])", "data/heroes/Melee", "animationDataAssets"},
+        {"data/Enemies", R"("soEnemyInfos": [])", "data/Enemies", "soEnemyInfos"},
+        {"data/growth/EnemyScale", R"("growthConfigs": [])", "data/Enemies", "scaleConfig"},
+        {"data/enemies/OozeMarch", enemies({ooze, ooze}), "data/enemies/OozeMarch", "unitEnemy[1].id"},
+        {"data/enemies/OozeMarch", enemies({R"("unitPrefabs": [])"}), "data/enemies/OozeMarch",
+         "unitEnemy[0].unitPrefabs"},
+        {"data/enemies/OozeMarch",
+         enemies({R"("minGoldDrop": 4, "maxGoldDrop": 3, "unitPrefabs": ["templates/battle/enemies/ooze"])"}),
+         "data/enemies/OozeMarch", "unitEnemy[0].minGoldDrop"},
+        {"data/Campaign", R"("perLoopThemeEnemy": [4, 9])", "data/Campaign", "missionWaveInfos"},
+        {"data/Campaign", R"("perLoopThemeEnemy": [4])", "data/Campaign", "perLoopThemeEnemy"},
+        {"data/Campaign", R"("chapterInfos": [])", "data/Campaign", "chapterInfos"},
+        {"data/Campaign", R"("campaignWavesTutorial": [])", "data/Campaign", "missionWaveInfos[0].wave"},
+        {"data/Campaign", R"("campaignWaves": [{"waveIndex": 1}])", "data/Campaign", "campaignWaves[0].enemySpawns"},
+        {"data/Campaign", R"("campaignWaves": [{"waveIndex": 1, "enemySpawns": [{"amount": 0}]}])", "data/Campaign",
+         "campaignWaves[0].enemySpawns[0].amount"},
         {"data/Campaign",
          R"("campaignWaves": [{"waveIndex": 1, "rateEnemyByWave": {"rateEnemies": [{"idEnemy": 9, "rate": 1}]}}])",
-         "rateEnemies"},
-        {"data/Shape", R"("rarityColors": [])", "rarityColors"},
+         "data/Campaign", "rateEnemies"},
+        {"data/Campaign", R"("campaignWaves": [{"waveIndex": 1, "enemySpawns": [{"amount": 1}]}])", "data/Campaign",
+         "campaignWaves[0].rateEnemyByWave.rateEnemies"},
+        {"data/enemies/OozeMarch", enemies({ooze}), "data/Campaign", "].enemyType"},
+        {"data/quests/daily_hunt", R"("questId": 1)", "data/Quests", "dailyQuests"},
+        {"data/quests/daily_hunt", R"("isWeeklyQuest": true)", "data/Quests", "dailyQuests"},
+        {"data/quests/daily_hunt", R"("valueToComplete": 0)", "data/quests/daily_hunt", "valueToComplete"},
+        {"data/Shape", R"("rarityColors": [])", "data/Shape", "rarityColors"},
+        {"data/Shape", R"("spriteDataByThemes": [])", "data/Shape", "spriteDataByThemes"},
+        {"data/Shape", R"("mergeParticleSystems": ["templates/effects/merge_1"])", "data/Shape",
+         "mergeParticleSystems"},
     };
-    for (const auto& [key, members, field] : rows) {
+    for (const auto& [key, members, file, field] : rows) {
         content->files.clear();
         Override(key, members);
-        EXPECT_THAT(Content::Get().CheckAll(), Contains(AllOf(HasSubstr(key + ".json"), HasSubstr(field))));
-    }
-    for (const char* key : {"data/growth/HeroScale", "data/growth/EnemyScale"}) {
-        content->files.clear();
-        Override(key, R"("growthConfigs": [])");
-        EXPECT_THAT(Content::Get().CheckAll(), Contains(HasSubstr("has no growth")));
+        EXPECT_THAT(Content::Get().CheckAll(), Contains(AllOf(HasSubstr(file + ".json"), HasSubstr(field))))
+            << key << " with " << members;
     }
 }
 

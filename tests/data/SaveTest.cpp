@@ -48,6 +48,32 @@ TEST_F(SaveTest, EveryWriteIsSavedBeforeItIsAnnouncedAndSurvivesARestart) {
     EXPECT_TRUE(GameSettingsModel::Instance().IsSoundOn.Value());
 }
 
+TEST_F(SaveTest, ChangesToTheCacheAloneAreNeitherSavedNorAnnounced) {
+    LocalStorageUtils::SetInt("count", 7);
+    IntVar count("count", 0);
+    std::vector<int> heard;
+    count.OnValueChange.AddListener([&](int value) { heard.push_back(value); });
+    count.AddValueWithoutDispatch(5);  // Nothing has been read, so there is nothing to add to.
+    EXPECT_EQ(count.Value(), 7);
+    count.AddValueWithoutDispatch(5);
+    EXPECT_EQ(count.Value(), 12);
+    count.Dispatch();
+    EXPECT_EQ(LocalStorageUtils::GetInt("count"), 7);
+
+    LongVar time("time", 3);
+    time.AddValueWithoutDispatch(2);
+    EXPECT_EQ(time.Value(), 3);
+    FloatVar speed("speed", 1);
+    speed.AddValueWithoutDispatch(2);  // Replaced, read or not.
+    EXPECT_EQ(speed.Value(), 2);
+    BooleanVar flag("flag", false);
+    flag.AddValueWithoutDispatch(true);
+    flag.Dispatch();
+    EXPECT_TRUE(flag.Value());
+    EXPECT_FALSE(LocalStorageUtils::HasKey("speed") || LocalStorageUtils::HasKey("flag"));
+    EXPECT_THAT(heard, ElementsAre(12));
+}
+
 TEST_F(SaveTest, ADamagedEntryIsSetAsideAndTheRestIsKept) {
     FillSave();
     const auto sealed = EncryptUtils::Encrypt;
@@ -113,8 +139,26 @@ TEST_F(SaveTest, ASpeedUpRunsOnRealTimeAndGoesOnAfterARestart) {
     EXPECT_EQ(speedOnceStarted(), 1.7f);
     GameSettingsModel::Instance().GameUnlockSpeedUp.SetValue(1.8f);
     EXPECT_EQ(TimeController::GameSpeed(), 2);
+    TimeController::Instance().StopSpeedUp();
+    EXPECT_EQ(TimeController::GameSpeed(), 1.8f);
+    EXPECT_EQ(TimeController::Instance().TimeSpeedUpCounter(), 300);
     TimeController::Instance().StopSpeedUpTimer();
     EXPECT_EQ(speedOnceStarted(), 1.8f);
+
+    // The button toggles between double and the default speed, whatever the saved base.
+    std::vector<float> toggled;
+    for (int press = 0; press < 3; ++press) {
+        TimeController::Instance().OnX2SpeedBtn();
+        toggled.push_back(TimeController::GameSpeed());
+    }
+    EXPECT_THAT(toggled, ElementsAre(2, 1.1f, 2));
+
+    const std::string saved = LocalStorageUtils::GetString("TimeSpeedUp");
+    TimeController::IncreaseX2GameSpeed();
+    Wait(2);
+    EXPECT_EQ(TimeController::GameSpeed(), 2);
+    EXPECT_EQ(TimeController::Instance().TimeSpeedUpCounter(), 5);
+    EXPECT_EQ(LocalStorageUtils::GetString("TimeSpeedUp"), saved);
 }
 
 }  // namespace
