@@ -96,6 +96,24 @@ TEST_F(QuestTest, ProgressOfTheVeryFirstStartIsKeptAndARewardIsPaidOnce) {
     EXPECT_EQ(Daily().CurrentStatusQuest(), StatusQuest::Doing);
 }
 
+TEST_F(QuestTest, MakingAQuestDoneOrResettingItIsNotSaved) {
+    StartOn(2027y / 1 / 4);
+    std::vector<int> completed;
+    SOBaseDailyQuest::OnQuestComplete().AddListener(
+        [&](SOBaseDailyQuest& quest) { completed.push_back(quest.questId); });
+    Weekly().MakeDoneQuest();
+    EXPECT_EQ(Weekly().CurrentStatusQuest(), StatusQuest::CanClaim);
+    Daily().AddProgress(3);
+    Daily().Claim();
+    Daily().ResetQuest();
+    EXPECT_EQ(Daily().CurrentStatusQuest(), StatusQuest::Doing);
+    EXPECT_THAT(completed, ElementsAre(2, 0));
+
+    StartOn(2027y / 1 / 4);
+    EXPECT_EQ(Weekly().CurrentProgress(), 0);
+    EXPECT_EQ(Daily().CurrentStatusQuest(), StatusQuest::Claimed);
+}
+
 TEST_F(QuestTest, AnAdsQuestPaysOnlyForAVideo) {
     StartOn(2027y / 1 / 4);
     Video().AddProgress(3);

@@ -189,6 +189,41 @@ TEST_F(RulesTest, ThemesCastlesItemsAndStartingGoldFollowTheirIndices) {
     EXPECT_THAT(hidden, ElementsAre(SkillType::LightningStrike, SkillType::SpeedUp));
 }
 
+TEST_F(RulesTest, HelpersForAuthoringAndDebugging) {
+    using enum CharacterStatType;
+    StatInfo info;
+    std::vector<std::vector<CharacterStatType>> lists;
+    for (const auto generate : {&StatInfo::GenerateDefaultStats, &StatInfo::GenerateWeapon}) {
+        (info.*generate)();
+        lists.emplace_back();
+        for (const BaseStat& stat : info.stats) {
+            lists.back().push_back(stat.statType);
+            EXPECT_EQ(stat.initValue + stat.currentValue, 0);
+        }
+    }
+    EXPECT_THAT(lists, ElementsAre(ElementsAre(Hp, Atk, Range, AttackSpeed, MoveSpeed, Shield),
+                                   ElementsAre(ProjectileSpeed, DmgHit, HitCount)));
+
+    SOShape& shape = *SOShape::Instance();
+    const std::vector<SpriteDataByTheme> themes = shape.spriteDataByThemes;
+    shape.AddItem();
+    ASSERT_EQ(shape.spriteDataByThemes.size(), 2 * themes.size());
+    EXPECT_EQ(shape.spriteDataByThemes.back().activeMulti, themes.back().activeMulti);
+
+    const SOPlayerData& player = *SOPlayerData::Instance();
+    EXPECT_EQ(player.GetClockItem(SkillType::Rage)->skillType, SkillType::Rage);
+    EXPECT_EQ(player.GetClockItem(SkillType::Mentor), nullptr);
+    const SOCampaign& campaign = *SOCampaign::Instance();
+    EXPECT_EQ(campaign.GetEnemySpawnsForWave(1), &campaign.campaignWavesTutorial[0].enemySpawns);
+    EXPECT_EQ(campaign.GetEnemySpawnsForWave(99), nullptr);
+
+    const SOEnemyUnitInfo& set = *SOEnemyData::Instance()->soEnemyInfos[0];
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(set.GetRandomUnitId());
+    EXPECT_EQ(drawn.size(), set.unitEnemy.size());
+    EXPECT_TRUE(std::ranges::all_of(drawn, [&](int id) { return set.UnitInfos().contains(id); }));
+}
+
 TEST_F(RulesTest, ShippedCurvesKeepRisingAndStayShowableFarIntoTheGame) {
     for (const SOUnitPlayerHexa* hero : SOPlayerData::Instance()->unitInfos) {
         const UnitPlayerInfo& info = hero->unitPlayerInfo;

@@ -133,6 +133,7 @@ TEST_F(SaveTest, ASpeedUpRunsOnRealTimeAndGoesOnAfterARestart) {
     EXPECT_EQ(TimeController::GameSpeed(), 2);
     Wait(0.3f);
     EXPECT_EQ(TimeController::GameSpeed(), 1.1f);
+    EXPECT_EQ(LocalStorageUtils::GetString("TimeSpeedUp"), R"({"timeCounter":0,"isX2Speed":true})");
     EXPECT_EQ(speedOnceStarted(), 1.1f);
 
     LocalStorageUtils::SetString("TimeSpeedUp", R"({"timeCounter":300.0,"isX2Speed":false})");
