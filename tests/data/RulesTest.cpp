@@ -171,6 +171,8 @@ TEST_F(RulesTest, DataThatWouldBreakTheGameFailsThePackNamingFileAndField) {
          R"("campaignWaves": [{"waveIndex": 1, "rateEnemyByWave": {"rateEnemies": [{"idEnemy": 9, "rate": 1}]}}])",
          "rateEnemies"},
         {"data/Shape", R"("rarityColors": [])", "rarityColors"},
+        {"data/Singleton/AddressableDataHolder",
+         R"("dataReferenceInfos": [{"typeName": "SOShape", "dataRef": "data/Shape"}])", "dataReferenceInfos"},
     };
     for (const auto& [key, members, field] : rows) {
         content->files.clear();
