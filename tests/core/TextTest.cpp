@@ -3,6 +3,7 @@
 #include "core/extension/Layout.h"
 #include "core/extension/Lists.h"
 #include "core/extension/Looks.h"
+#include "core/extension/Picks.h"
 #include "core/extension/Texts.h"
 #include "core/text/AccountRules.h"
 #include "core/text/NumberText.h"
@@ -139,6 +140,9 @@ TEST_F(HelperTest, SlicesAndFormulas) {
     EXPECT_THAT(SpliceGetLast(list, 5), ElementsAre(5, 2));
     EXPECT_THROW(Splice(list, 1, 2), std::out_of_range);
     EXPECT_EQ(Nearest(std::vector{1.0f, 3.0f, 3.0f}, 3), 1);
+    EXPECT_FALSE(GetRandomListWithoutDuplicate(std::vector<int>{}, 2));
+    EXPECT_THAT(*GetRandomListWithoutDuplicate(list, -1), ::testing::IsEmpty());
+    EXPECT_THAT(*GetRandomListWithoutDuplicate(std::vector{1, 2, 3}, 5), ::testing::UnorderedElementsAre(1, 2, 3));
     EXPECT_EQ(Clamp0360(-450), 270);
     EXPECT_LT(Clamp0360(-1e-6f), 360);
     EXPECT_THROW(ParseRoomName("1__3"), std::invalid_argument);
