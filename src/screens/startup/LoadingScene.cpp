@@ -113,10 +113,10 @@ Routine LoadingScene::GotoMainScene() {
     }
 
     if (const SODailyQuestData* quests = SODailyQuestData::Instance()) quests->LoadProgress();
-    co_await IELoadScene();
+    co_await IELoadScene(false);
 }
 
-Routine LoadingScene::IELoadScene() {
+Routine LoadingScene::IELoadScene(bool /*waitConsent*/) {
     const Async<Ref<Scene>> load = Assets::Get().LoadScene(sceneGame);
     while (!load.IsDone()) {
         SetProgressJoinScene(percentFakeLoad + load.Progress() * (1 - percentFakeLoad));
