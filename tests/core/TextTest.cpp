@@ -118,12 +118,15 @@ TEST_F(TextTest, WordsAndTags) {
         {CheckAvailableUserName("abcde!"), "Tên đăng ký không được chứa ký tự đặc biệt"},
         {CheckAvailableUserName(" abcde"), "Tên đăng ký không được chưa ký tự khoảng trống ở đầu hoặc cuối"},
         {CheckAvailableUserName("xxCỨT1"), "Tên đăng ký sử dụng từ ngữ không hợp lệ"},
+        {CheckAvailableUserName("Admin2024"), "Tên đăng ký sử dụng từ ngữ không hợp lệ"},
         {CheckAvailableUserName("Việt Anh"), ""},
         {ValidateUserName("with_bar"), "Only letters, numbers (0-9) are allowed"},
         {ValidatePassword(std::string(19, 'x')), "Password max 18 character"},
     });
     EXPECT_EQ(sender, 12);
     EXPECT_EQ(GameExtension::HexToColor("FF0000"), kRed);
+    EXPECT_EQ(GameExtension::HexToColor("#FF0000"), kRed);
+    EXPECT_EQ(GameExtension::HexToColor("#"), kWhite);
     EXPECT_EQ(GameExtension::HexToColor("zz"), kWhite);
     EXPECT_THAT(GameUtils::CreateID(), ::testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-0{8}[0-9A-F]{4}"));
 }
