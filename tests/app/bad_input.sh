@@ -59,8 +59,14 @@ rm -r "$TUSKWATCH_HOME"
 export SDL_AUDIODRIVER=none
 start_game
 await "the game to start" grep -qs Started "$TUSKWATCH_HOME/tuskwatch.log"
+await "a save" test -s "$TUSKWATCH_HOME/save.db"
 kill -STOP "$game"
 refused "already running" "$bin/tuskwatch"
 kill -CONT "$game"
 kill -TERM "$game"
 await_clean_exit
+
+# A save is never read with a key other than its own, nor taken for a new one when its key is gone.
+refused "cannot be read with this save key" TUSKWATCH_SAVE_KEY=AAAAAAAAAAAAAAAAAAAAAA== "$bin/tuskwatch"
+mv "$TUSKWATCH_HOME/save.key" "$scratch/kept.key"
+refused "key, .*save.key, is missing" "$bin/tuskwatch"

@@ -9,6 +9,7 @@ namespace tuskwatch {
 
 class Rules : public ScriptableObjectSingleton<Rules> {};
 class Lost : public ScriptableObjectSingleton<Lost> {};
+class Early : public AddressScriptableSingleton<Early> {};
 
 namespace {
 
@@ -16,17 +17,30 @@ using RegistryTest = ProbeTest;
 
 TEST_F(RegistryTest, GivesNothingUntilEveryLoadHasEndedWellOrBadly) {
     RegisterCoreTypes(Types::Get());
-    Types::Get().Add<Rules>();
+    Types::Get().Add<Rules, Early>();
     content->files["data/Rules"] = R"({"class": "Rules"})";
+    content->files["data/Early"] = R"({"class": "Early"})";
     content->files["data/Singleton/Registry"] = R"({"class": "AddressableDataHolder", "dataReferenceInfos": [
-        {"typeName": "Lost", "dataRef": "data/Lost"}, {"typeName": "Rules", "dataRef": "data/Rules"}]})";
+        {"typeName": "Lost", "dataRef": "data/Lost"}, {"typeName": "Rules", "dataRef": "data/Rules"},
+        {"typeName": "Early", "dataRef": "data/Early"}]})";
 
     AddressableDataHolder::Instance()->Initialize();
     EXPECT_FALSE(Rules::Instance());
+    EXPECT_FALSE(Early::GetInstance());
     Frames();
     EXPECT_TRUE(AddressableDataHolder::Instance()->Initialized());
     EXPECT_TRUE(Rules::Instance());
     EXPECT_FALSE(Lost::Instance());
+    // Asked once, too early, for good.
+    EXPECT_TRUE(AddressableDataHolder::Instance()->GetData<Early>());
+    EXPECT_FALSE(Early::GetInstance());
+
+    content->files["data/Singleton/Registry"] = R"({"class": "AddressableDataHolder"})";
+    Restart();
+    RegisterCoreTypes(Types::Get());
+    AddressableDataHolder::Instance()->Initialize();
+    Frames();
+    EXPECT_TRUE(AddressableDataHolder::Instance()->Initialized());
 }
 
 TEST_F(RegistryTest, AComponentReferenceTellsAMissingTemplateFromAMissingComponent) {

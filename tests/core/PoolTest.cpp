@@ -88,6 +88,32 @@ TEST_F(PoolTest, SurvivesDestroyedClonesAndHooksThatSpawn) {
 
 using RoutineHostTest = ProbeTest;
 
+Routine Tick(int* ticks) {
+    for (;;) {
+        ++*ticks;
+        co_await NextFrame{};
+    }
+}
+
+TEST_F(RoutineHostTest, OnlyATrackedRoutineCanBeStoppedAlone) {
+    int tracked = 0;
+    int untracked = 0;
+    const RoutineHandle handle = Executors::RunCoroutineWithReturn(Tick(&tracked));
+    const RoutineHandle loose = Executors::Instance().StartRoutine(Tick(&untracked));
+    Executors::StopIEnumerator(RoutineHandle{});
+    Executors::StopIEnumerator(loose);
+    Frames();
+    EXPECT_EQ(untracked, 2);
+    Executors::StopIEnumerator(handle);
+    Executors::StopIEnumerator(handle);
+    Frames();
+    EXPECT_EQ(tracked, 2);
+    EXPECT_EQ(untracked, 3);
+    Executors::Instance().StopAll();
+    Frames();
+    EXPECT_EQ(untracked, 3);
+}
+
 TEST_F(RoutineHostTest, ASingletonIsFoundEvenHiddenAndReplacedOnceDestroyed) {
     Object& hidden = Object::Create("hidden");
     hidden.SetActive(false);

@@ -99,26 +99,36 @@ TEST_F(StorageTest, ListsAreWrappedAndAbsentMembersKeepTheirDefaults) {
 }
 
 TEST_F(StorageTest, TheFileStoreKeepsToItsFormatAndItsFolder) {
+    const std::string file = fmt::format("{}/{}/note", device.home, BinaryStorageUtils::kFolder);
     EXPECT_EQ(BinaryStorageUtils::GetString("note", "none"), "none");
+    EXPECT_THAT(Snapshot(device.home), ::testing::IsEmpty());
     BinaryStorageUtils::SetString("note", std::string(300, 'x'));
     EXPECT_EQ(BinaryStorageUtils::GetString("note"), std::string(300, 'x'));
-    EXPECT_EQ(Files::Read(device.home + "/note")->substr(22, 3), "\xac\x02x");
+    EXPECT_EQ(Files::Read(file)->substr(22, 3), "\xac\x02x");
 
     BinaryStorageUtils::SetString("note", "hi");
-    const std::string record = *Files::Read(device.home + "/note");
+    const std::string record = *Files::Read(file);
     std::string hex;
     for (const unsigned char byte : record) hex += fmt::format("{:02x}", byte);
     EXPECT_EQ(hex, "0001000000ffffffff010000000000000006010000000268690b");
 
     for (const std::string& bad : {std::string(), record.substr(0, 25), record + "x", "x" + record.substr(1),
                                    record.substr(0, 22) + "\xff\xff\xff\xff\x07hi\x0b"}) {
-        WriteFile(device.home + "/note", bad);
+        WriteFile(file, bad);
         EXPECT_THROW(BinaryStorageUtils::GetString("note"), std::invalid_argument);
     }
     for (const char* key : {"../note", "/tmp/note", "..", ""}) {
         EXPECT_THROW(BinaryStorageUtils::SetString(key, "x"), std::invalid_argument) << key;
         EXPECT_THROW(BinaryStorageUtils::GetString(key), std::invalid_argument) << key;
     }
+
+    // The save and its key lie in the home too, and a file of that name must not take their place.
+    SetInt("gold", 5);
+    Frames();
+    BinaryStorageUtils::SetString("save.db", "x");
+    BinaryStorageUtils::SetString("save.key", "x");
+    Restart();
+    EXPECT_EQ(GetInt("gold"), 5);
 }
 
 using CalendarTest = RuntimeTest;

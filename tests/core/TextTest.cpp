@@ -3,6 +3,7 @@
 #include "core/extension/Layout.h"
 #include "core/extension/Lists.h"
 #include "core/extension/Looks.h"
+#include "core/extension/Picks.h"
 #include "core/extension/Texts.h"
 #include "core/text/AccountRules.h"
 #include "core/text/NumberText.h"
@@ -117,12 +118,15 @@ TEST_F(TextTest, WordsAndTags) {
         {CheckAvailableUserName("abcde!"), "Tên đăng ký không được chứa ký tự đặc biệt"},
         {CheckAvailableUserName(" abcde"), "Tên đăng ký không được chưa ký tự khoảng trống ở đầu hoặc cuối"},
         {CheckAvailableUserName("xxCỨT1"), "Tên đăng ký sử dụng từ ngữ không hợp lệ"},
+        {CheckAvailableUserName("Admin2024"), "Tên đăng ký sử dụng từ ngữ không hợp lệ"},
         {CheckAvailableUserName("Việt Anh"), ""},
         {ValidateUserName("with_bar"), "Only letters, numbers (0-9) are allowed"},
         {ValidatePassword(std::string(19, 'x')), "Password max 18 character"},
     });
     EXPECT_EQ(sender, 12);
     EXPECT_EQ(GameExtension::HexToColor("FF0000"), kRed);
+    EXPECT_EQ(GameExtension::HexToColor("#FF0000"), kRed);
+    EXPECT_EQ(GameExtension::HexToColor("#"), kWhite);
     EXPECT_EQ(GameExtension::HexToColor("zz"), kWhite);
     EXPECT_THAT(GameUtils::CreateID(), ::testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-0{8}[0-9A-F]{4}"));
 }
@@ -139,6 +143,9 @@ TEST_F(HelperTest, SlicesAndFormulas) {
     EXPECT_THAT(SpliceGetLast(list, 5), ElementsAre(5, 2));
     EXPECT_THROW(Splice(list, 1, 2), std::out_of_range);
     EXPECT_EQ(Nearest(std::vector{1.0f, 3.0f, 3.0f}, 3), 1);
+    EXPECT_FALSE(GetRandomListWithoutDuplicate(std::vector<int>{}, 2));
+    EXPECT_THAT(*GetRandomListWithoutDuplicate(list, -1), ::testing::IsEmpty());
+    EXPECT_THAT(*GetRandomListWithoutDuplicate(std::vector{1, 2, 3}, 5), ::testing::UnorderedElementsAre(1, 2, 3));
     EXPECT_EQ(Clamp0360(-450), 270);
     EXPECT_LT(Clamp0360(-1e-6f), 360);
     EXPECT_THROW(ParseRoomName("1__3"), std::invalid_argument);

@@ -289,6 +289,9 @@ TEST_F(RulesTest, DataThatWouldBreakTheGameFailsThePackNamingFileAndField) {
         {"data/Shape", R"("spriteDataByThemes": [])", "data/Shape", "spriteDataByThemes"},
         {"data/Shape", R"("mergeParticleSystems": ["templates/effects/merge_1"])", "data/Shape",
          "mergeParticleSystems"},
+        {"data/Singleton/AddressableDataHolder",
+         R"("dataReferenceInfos": [{"typeName": "SOShape", "dataRef": "data/Shape"}])",
+         "data/Singleton/AddressableDataHolder", "dataReferenceInfos"},
     };
     for (const auto& [key, members, file, field] : rows) {
         content->files.clear();

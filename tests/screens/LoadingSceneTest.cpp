@@ -15,6 +15,8 @@ namespace tuskwatch {
 
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -88,6 +90,21 @@ TEST_F(LoadingSceneTest, StaysAndSaysWhatCouldNotBeLoaded) {
     content->files.clear();
     content->behind = nullptr;
     expectStuckOn("the content catalogue");
+}
+
+TEST_F(LoadingSceneTest, ASceneThatCouldNotStartTheGameFailsThePack) {
+    const std::string shipped = content->behind->Read("scenes/Startup");
+    for (const auto& [from, to, field] :
+         {std::tuple{R"("preloadingKeys": ["data", )", R"("preloadingKeys": ["data", "sounds", )", "preloadingKeys[1]"},
+          {R"("imProgress": "imProgress",)", R"("imProgress": "imProgress", "percentFakeLoad": 1.5,)",
+           "percentFakeLoad"},
+          {R"("imProgress": "imProgress",)", R"("imProgress": "imProgress", "sceneGame": "Main",)", "sceneGame"}}) {
+        std::string scene = shipped;
+        ASSERT_NE(scene.find(from), std::string::npos) << from;
+        content->files["scenes/Startup"] = scene.replace(scene.find(from), std::string_view(from).size(), to);
+        Restart();
+        EXPECT_THAT(Content::Get().CheckAll(), Contains(AllOf(HasSubstr("scenes/Startup"), HasSubstr(field))));
+    }
 }
 
 }  // namespace

@@ -7,12 +7,14 @@ namespace tuskwatch {
 
 namespace {
 
-/// Has only rewarded videos.
+/// Has rewarded videos, and banners when asked to.
 class VideoProvider : public Component, public IAds {
 public:
     int order = 0;
     bool ready = true;
+    bool banner = false;
     int shown = 0;
+    int banners = 0;
     std::shared_ptr<IAdsLogger> logger;
 
     int OrderExecute() const override { return order; }
@@ -21,12 +23,12 @@ public:
     void SetLogger(std::shared_ptr<IAdsLogger> given) override { logger = given; }
     std::shared_ptr<IAdsLogger> Logger() const override { return logger; }
 
-    bool IsBannerAvailable() const override { return false; }
+    bool IsBannerAvailable() const override { return banner; }
     bool IsInterstitialAvailable() const override { return false; }
     bool IsAppOpenAdAvailable() const override { return false; }
     void ShowInterstitial(std::function<void()>) override { ADD_FAILURE(); }
     void ShowAppOpenAd(std::function<void()>) override { ADD_FAILURE(); }
-    void ShowBanner() override { ADD_FAILURE(); }
+    void ShowBanner() override { ++banners; }
     void HideBanner() override {}
     void DestroyBanner() override {}
     void Initialize() override {}
@@ -63,6 +65,33 @@ TEST_F(AdsTest, ARequestGoesToTheHighestReadyProviderOrIsDropped) {
     ads.ShowBanner();
     ads.ShowInterstitial([] { ADD_FAILURE(); });
     ads.ShowAppOpenAd([] { ADD_FAILURE(); });
+}
+
+TEST_F(AdsTest, InAnEditorARequestCompletesAtOnceUnlessTheSkipIsOff) {
+    for (const PlatformKind editor : {PlatformKind::WindowsEditor, PlatformKind::MacEditor}) {
+        device.platform = editor;
+        Restart();
+        AdsManager& ads = AdsManager::Instance();
+        VideoProvider& provider = ads.GetObject().AddComponent<VideoProvider>();
+        provider.banner = true;
+        std::vector<bool> answers;
+        const auto request = [&] { ads.ShowRewardedVideo([&](bool earned) { answers.push_back(earned); }); };
+        int completions = 0;
+        request();  // Not started yet.
+        Frames();
+        request();
+        ads.ShowInterstitial([&] { ++completions; });
+        ads.ShowAppOpenAd([&] { ++completions; });
+        ads.ShowBanner();
+        EXPECT_EQ(answers, std::vector{true});
+        EXPECT_EQ(completions, 2);
+        EXPECT_EQ(provider.shown + provider.banners, 0);
+
+        ads.isAutoSkipOnEditor = false;
+        request();
+        ads.ShowBanner();
+        EXPECT_EQ(provider.shown + provider.banners, 2);
+    }
 }
 
 }  // namespace

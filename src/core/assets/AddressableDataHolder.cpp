@@ -61,6 +61,12 @@ void AddressableDataHolder::Check(Checker& checker) const {
                         "is not the class of " + dataRef.key);
         checker.Require(listed.insert(typeName).second, field, "is listed twice");
     }
+    for (const std::string_view typeName : kDataSingletons) {
+        // A class that this build lacks has no data to find yet.
+        if (!Types::Get().Find(typeName)) continue;
+        checker.Require(listed.contains(std::string(typeName)), "dataReferenceInfos",
+                        fmt::format("lists no {}", typeName));
+    }
 }
 
 }  // namespace tuskwatch

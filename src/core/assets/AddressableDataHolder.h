@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ struct DataReferenceInfo {
 /// The data registry: loads the game's data assets at start-up and hands them out by class.
 class AddressableDataHolder : public ResourcesSingleton<AddressableDataHolder>, public IInitial {
 public:
+    /// Where the listed data assets are authored. Nothing reads it while the game runs.
+    static constexpr std::string_view DATA_FOLDER = "content/data";
+    /// The classes that reach their data only through the registry. It must list each that the game is built with.
+    static constexpr std::array<std::string_view, 8> kDataSingletons = {
+        "SOBattleData",     "SOPlayerData", "SOTutorial",  "SOShopItem",
+        "SODailyQuestData", "SOShape",      "SOEnemyData", "SOCampaign"};
+
     std::vector<DataReferenceInfo> dataReferenceInfos;
 
     /// Starts every load. Once in a run.

@@ -26,15 +26,28 @@ public:
 
     void LoadGameObjectAndCache(const AssetReference& reference, std::function<void(Template<>)> onComplete);
 
+    /// Answers with the template only when its root carries a `T`.
     template <class T, class Callback>
     void LoadComponentAndCache(const ComponentReference<T>& reference, Callback onComplete) {
-        LoadGameObjectAndCache(reference, [onComplete](Template<> loaded) {
-            const bool fits = loaded && ComponentReference<T>::ValidateAsset(loaded.Prototype());
-            onComplete(Template<T>(fits ? loaded.Asset() : nullptr));
-        });
+        if (const auto cached = _cacheLoadedComponents.find(reference.key); cached != _cacheLoadedComponents.end()) {
+            onComplete(Template<T>(Fits<T>(cached->second) ? cached->second : nullptr));
+            return;
+        }
+        Assets::Get()
+            .LoadTemplate(reference.key)
+            .OnCompleted([this, key = reference.key, onComplete](const auto& load) {
+                if (load.Succeeded()) _cacheLoadedComponents.try_emplace(key, load.Result());
+                onComplete(Template<T>(Fits<T>(load.Result()) ? load.Result() : nullptr));
+            });
     }
 
 private:
+    template <class T>
+    static bool Fits(const TemplateAsset* loaded) {
+        return loaded && ComponentReference<T>::ValidateAsset(loaded->Prototype());
+    }
+
+    std::map<std::string, const TemplateAsset*> _cacheLoadedComponents;
     std::map<std::string, Template<>> _cacheLoadedGameObjects;
 };
 

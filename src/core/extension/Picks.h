@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -48,10 +49,11 @@ std::vector<T> GetRandomUniqueElements(std::vector<T> list, int numberOfElements
     return picks;
 }
 
-/// The same, but a short list gives all that it has.
+/// The same, but a short list gives all that it has. Nothing for an empty list.
 template <class T>
-std::vector<T> GetRandomListWithoutDuplicate(const std::vector<T>& list, int count) {
-    return GetRandomUniqueElements(list, std::min(count, static_cast<int>(list.size())));
+std::optional<std::vector<T>> GetRandomListWithoutDuplicate(const std::vector<T>& list, int count) {
+    if (list.empty()) return std::nullopt;
+    return GetRandomUniqueElements(list, std::clamp(count, 0, static_cast<int>(list.size())));
 }
 
 template <class T>

@@ -17,11 +17,16 @@ using namespace std::string_view_literals;
 constexpr std::string_view kHead = "\x00\x01\0\0\0\xff\xff\xff\xff\x01\0\0\0\0\0\0\0\x06\x01\0\0\0"sv;
 constexpr char kMessageEnd = '\x0b';
 
-std::string PathOf(std::string_view key) {
+/// A folder of its own, so that no key can name the save, its key or the log beside it.
+std::filesystem::path Folder() {
+    return std::filesystem::path(Runtime::Current().GetDevice().home) / kFolder;
+}
+
+std::filesystem::path PathOf(std::string_view key) {
     const bool plain =
         !key.empty() && key != "." && key != ".." && key.find_first_of("/\\\0"sv) == std::string_view::npos;
     if (!plain) throw std::invalid_argument(fmt::format("\"{}\" is not a plain file name", key));
-    return std::filesystem::path(Runtime::Current().GetDevice().home) / key;
+    return Folder() / key;
 }
 
 /// The length is written 7 bits to a byte, lowest first; a set top bit says that more follow.
@@ -48,7 +53,9 @@ std::optional<std::string> Decode(std::string_view record) {
 
 void SetString(std::string_view key, std::string_view data) {
     if (!utf8::is_valid(data.begin(), data.end())) throw std::invalid_argument("the text is not UTF-8");
-    Files::Replace(PathOf(key), Encode(data));
+    const std::filesystem::path path = PathOf(key);
+    std::filesystem::create_directories(path.parent_path());
+    Files::Replace(path, Encode(data));
 }
 
 std::string GetString(std::string_view key, std::string_view defaultData) {

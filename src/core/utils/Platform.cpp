@@ -12,12 +12,6 @@ const Device& ThisDevice() {
     return Runtime::Current().GetDevice();
 }
 
-std::string PickCharacters(std::string_view alphabet, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += *GameExtension::GetRandom(alphabet, GameExtension::Rng());
-    return text;
-}
-
 }  // namespace
 
 bool IsAndroid() {
@@ -58,16 +52,36 @@ std::string GetDeviceId() {
     return LocalStorageUtils::GetDeviceID();
 }
 
+const std::vector<int>& AlphaCharCodes() {
+    static const std::vector<int> codes = [] {
+        std::vector<int> digits;
+        for (char c = '0'; c <= '9'; ++c) digits.push_back(c);
+        for (char c = 'A'; c <= 'F'; ++c) digits.push_back(c);
+        return digits;
+    }();
+    return codes;
+}
+
+Random& RandomSource() {
+    struct Generator {
+        Random random{ThisDevice().seed ^ 0x5eed5eed5eed5eedULL};
+    };
+    return Runtime::Local<Generator>().random;
+}
+
 std::string CreateID() {
     std::string id = "xxxxxxxx-xxxx-xxxx-xxxx-00000000xxxx";
     for (char& c : id) {
-        if (c == 'x') c = PickCharacters("0123456789ABCDEF", 1)[0];
+        if (c == 'x') c = static_cast<char>(*GameExtension::GetRandom(AlphaCharCodes(), GameExtension::Rng()));
     }
     return id;
 }
 
 std::string RandomString(int length) {
-    return PickCharacters("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", length);
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string text;
+    for (int i = 0; i < length; ++i) text += kAlphabet[RandomSource().Range(0, static_cast<int>(kAlphabet.size()))];
+    return text;
 }
 
 }  // namespace tuskwatch::GameUtils

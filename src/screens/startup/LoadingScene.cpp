@@ -50,6 +50,13 @@ void LoadingScene::Describe(Fields& fields) {
 void LoadingScene::Check(Checker& checker) const {
     checker.Require(Content::Source().Contains(Scenes::KeyOf(sceneGame)), "sceneGame", "is no scene");
     checker.Require(fakeLoadTime1 > 0, "fakeLoadTime1", "must be above 0");
+    checker.Require(percentFakeLoad > 0 && percentFakeLoad <= 1, "percentFakeLoad", "must lie on the bar, above 0");
+    for (size_t i = 0; i < preloadingKeys.size(); ++i) {
+        const std::string& key = preloadingKeys[i];
+        // Otherwise its download would fail unseen.
+        checker.Require(Content::Source().Contains(key) || !Content::Source().Keys(key + "/").empty(),
+                        fmt::format("preloadingKeys[{}]", i), "names no entry or folder of the content");
+    }
 }
 
 void LoadingScene::Awake() {
@@ -113,10 +120,10 @@ Routine LoadingScene::GotoMainScene() {
     }
 
     if (const SODailyQuestData* quests = SODailyQuestData::Instance()) quests->LoadProgress();
-    co_await IELoadScene();
+    co_await IELoadScene(false);
 }
 
-Routine LoadingScene::IELoadScene() {
+Routine LoadingScene::IELoadScene(bool /*waitConsent*/) {
     const Async<Ref<Scene>> load = Assets::Get().LoadScene(sceneGame);
     while (!load.IsDone()) {
         SetProgressJoinScene(percentFakeLoad + load.Progress() * (1 - percentFakeLoad));

@@ -30,6 +30,8 @@ public:
     /// "976.56Kb" below a million bytes, "0.95Mb" from there on.
     static std::string BToMb(float bytes);
     static float BToKb(float bytes) { return bytes / 1024; }
+    /// Start-up keeps no notes of its own; what goes wrong is logged where it happens.
+    static void Log(std::string_view /*msg*/) {}
 
     /// The display of a download.
     void SetProgress(float progress, float currentV, float maxV);
@@ -45,7 +47,8 @@ private:
     Routine DownloadBundles();
     Routine DownloadKeys(float totalBytes);
     Routine GotoMainScene();
-    Routine IELoadScene();
+    /// Nothing waits for consent before the main scene.
+    Routine IELoadScene(bool waitConsent);
     void SetProgressIm(float progress);
     void ShowFailure(std::string_view what, std::string_view reason);
 
