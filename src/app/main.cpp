@@ -38,6 +38,7 @@ void Play(const Settings& settings) {
 }  // namespace tuskwatch
 
 int main() try {
+    tuskwatch::MainLoop::KeepEndingRequests();
     tuskwatch::Play(tuskwatch::Settings::Read(std::getenv));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

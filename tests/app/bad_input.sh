@@ -21,6 +21,9 @@ refused() {
 for screen in tall 540 540x 0x0 -540x1080 540x1080x2 99999999999x1080; do
     refused TUSKWATCH_SCREEN TUSKWATCH_SCREEN=$screen "$bin/tuskwatch"
 done
+for key in short "AAAAAAAAAAAAAAAAAAAAA===" "AAAAAAAAAAAAAAAAAAAAAAAA"; do
+    refused "save key" TUSKWATCH_SAVE_KEY=$key "$bin/tuskwatch"
+done
 refused "window\|display" SDL_VIDEODRIVER=none "$bin/tuskwatch"
 refused "no display" -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$bin/tuskwatch"
 refused OpenGL SDL_VIDEODRIVER=dummy "$bin/tuskwatch"

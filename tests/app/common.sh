@@ -29,9 +29,19 @@ start_game() {
     game=$!
 }
 
-# The game must exit 0 and have complained of nothing.
+# A process that has ended stays a zombie until it is waited for.
+has_ended() { [ ! -e "/proc/$game" ] || [ "$(awk '{print $3}' "/proc/$game/stat")" = Z ]; }
+
+# The game must end by itself, exit 0, have complained of nothing, and have closed its save.
 await_clean_exit() {
+    await "the game to end" has_ended
     wait "$game" || fail "the game exited with $?: $(cat "$scratch/game.err")"
     game=""
     ! grep -E 'Error|Exception|Assert' "$scratch/game.err" || fail "the game logged an error"
+    [ ! -e "$TUSKWATCH_HOME/save.db-wal" ] || fail "the save was left open"
+}
+
+# saved KEY: the closed save holds that key.
+saved() {
+    [ "$(sqlite3 "file:$TUSKWATCH_HOME/save.db?immutable=1" "SELECT count(*) FROM prefs WHERE key = '$1'")" = 1 ]
 }

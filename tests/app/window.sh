@@ -1,5 +1,6 @@
 #!/bin/sh
-# The real program in a real window, under Xvfb: it opens upright, takes clicks, and rests while it is put away.
+# The real program in a real window, under Xvfb: it opens upright, takes clicks, rests while it is put away, and
+# saves and ends when its window is closed.
 . "$(dirname "$0")/common.sh"
 export SDL_VIDEODRIVER=x11
 log=$TUSKWATCH_HOME/tuskwatch.log
@@ -14,7 +15,7 @@ is_resting() {
 
 unset TUSKWATCH_SCREEN
 start_game
-await "the game to start" grep -qs Started "$log"
+await "the first battle" grep -qs "level 0 started" "$log"
 await "the window" find_window
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ $((2 * WIDTH)) = "$HEIGHT" ] || fail "the window is ${WIDTH}x$HEIGHT"
@@ -28,5 +29,6 @@ await "the game to use no processor" is_resting
 xdotool windowmap "$window"
 await "the game to resume" grep -q Resumed "$log"
 
-kill -TERM "$game"
+"$(dirname "$0")/close_window.py" "$window"
 await_clean_exit
+saved f_pass_loading || fail "the save lacks what the start wrote"

@@ -1,5 +1,6 @@
 #include "engine/platform/MainLoop.h"
 
+#include <csignal>
 #include <ctime>
 #include <thread>
 #include <utility>
@@ -22,6 +23,9 @@ constexpr int kUsualRefreshRate = 60;
 constexpr int kPausedWakeMilliseconds = 500;
 /// Where the display sets the pace, our own limit stays this much ahead, or the two would drift and drop frames.
 constexpr double kLeadOnDisplay = 1.02;
+
+/// Set by a signal handler, so no more than a flag.
+volatile std::sig_atomic_t endRequested = 0;
 
 /// Seconds on a clock that never jumps and, unlike the steady one, goes on while the device sleeps.
 double Now() {
@@ -47,6 +51,15 @@ MainLoop::MainLoop(Window& window, Speaker* speaker) : _window(window), _speaker
     Application::OnCopy().AddListener([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 }
 
+void MainLoop::KeepEndingRequests() {
+    // The video system leaves a handler that is already there in place.
+    struct sigaction action {};
+    action.sa_handler = [](int) { endRequested = 1; };
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
 void MainLoop::Run() {
     const Application& application = Application::Get();
     const Device& device = Runtime::Current().GetDevice();
@@ -56,6 +69,10 @@ void MainLoop::Run() {
     while (!_ending) {
         if (application.IsPaused()) SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        if (endRequested != 0) {
+            endRequested = 0;  // answered
+            _ending = true;
+        }
         if (application.IsPaused() || _ending) continue;
 
         const double now = Now();
@@ -68,7 +85,7 @@ void MainLoop::Run() {
 
 void MainLoop::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:  // Also how SIGTERM and SIGINT arrive.
+        case SDL_QUIT:
         case SDL_APP_TERMINATING: _ending = true; return;
         case SDL_APP_WILLENTERBACKGROUND: return Pause();
         case SDL_APP_DIDENTERFOREGROUND: return Resume();

@@ -13,6 +13,10 @@ public:
     /// Connects the runtime to the window and, unless it is null, the speaker. Both must outlive the runtime.
     MainLoop(Window& window, Speaker* speaker);
 
+    /// From now on, a request to end the process (SIGTERM, SIGINT) is kept for `Run` to answer, also one that comes
+    /// before the window is open. Call it first thing.
+    static void KeepEndingRequests();
+
     /// Returns when the window is closed or the process is asked to end.
     void Run();
 

@@ -1,5 +1,7 @@
 #include "engine/platform/MainLoop.h"
 
+#include <csignal>
+
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
@@ -66,6 +68,26 @@ TEST_F(MainLoopTest, MinimisingPausesOnceAndLetsGoOfThePointer) {
                        WindowEvent(SDL_WINDOWEVENT_RESTORED)}}),
                 ElementsAre("0 0", "up"));
     EXPECT_THAT(pauses, ElementsAre(true, false));
+}
+
+TEST_F(MainLoopTest, ASignalToEndIsAnsweredAfterTheFrameItCameInOrBeforeTheFirst) {
+    MainLoop::KeepEndingRequests();
+    for (const int signal : {SIGTERM, SIGINT}) {
+        for (const int raisedAfter : {0, 2}) {
+            int frames = 0;
+            if (raisedAfter == 0) std::raise(signal);
+            runtime->On(Phase::EndOfFrame, [&] {
+                if (++frames == raisedAfter) std::raise(signal);
+                // Rather than run for ever.
+                SDL_Event quit{.type = SDL_QUIT};
+                if (frames == 5) SDL_PushEvent(&quit);
+            });
+            MainLoop(window, nullptr).Run();
+            EXPECT_EQ(frames, raisedAfter) << signal;
+            Restart();
+        }
+    }
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, SIG_DFL);
 }
 
 TEST_F(MainLoopTest, TheSpeakerCanPlayEveryShippedSound) {

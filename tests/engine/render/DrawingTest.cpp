@@ -307,6 +307,32 @@ TEST_F(DrawingTest, LinesKeepTheirWidthRoundCornersAndTrailsFade) {
     EXPECT_THAT(At(32, 56), Shows(kBlue));
 }
 
+TEST_F(DrawingTest, RigsAreTintedAndStandOnTheirObjectOrOnTheirRectangle) {
+    // A white square of 16 sheet pixels about the figure's one joint.
+    content->files["atlases/art/0"] = content->files.at("atlases/white/0");
+    content->files["atlases/art"] = R"([{"size": [1024, 64], "shared": true, "sprites": {"art/figure/body":
+        {"texels": [0, 0, 64, 64], "margin": 0, "rect": [-8, -8, 16, 16], "pivot": [0, 0], "ppu": 1,
+         "border": [0, 0, 0, 0]}}}])";
+    content->files["rigs/figure"] = R"({"art": "art/figure", "parts": ["body"], "bones": {"body": {}}, "clips": {}})";
+    Spawn(R"({"position": [16, 48], "components": {"Rig": {"rig": "rigs/figure", "color": "#FF0000"}}})");
+    Spawn(R"({"position": [48, 48], "components": {"Rig": {"rig": "rigs/figure",
+        "material": {"_OverlayColor": "#00FF00"}}}})");
+    Spawn(R"({"rect": {"position": [32, 16], "size": [64, 32]}, "components": {"Canvas": {"space": "World"}},
+              "children": {
+                  "shown": {"rect": {"position": [-16, 0], "size": [4, 4]}, "components": {"RigGraphic":
+                      {"rig": "rigs/figure", "color": "#FFFF00"}}},
+                  "fitted": {"rect": {"position": [16, 0], "size": [6, 6]}, "components": {"RigGraphic":
+                      {"rig": "rigs/figure", "shrinkToFit": true}}}}})");
+    const Bitmap shot = Shot();
+    const std::pair<Vec2Int, Color> expected[] = {
+        {{16, 48}, kRed},      {{9, 48}, kRed},       {{16, 58}, kBlue},  {{48, 48}, kGreen},
+        {{16, 16}, {1, 1, 0}}, {{22, 10}, {1, 1, 0}}, {{48, 16}, kWhite}, {{48, 21}, kBlue},
+    };
+    for (const auto& [at, color] : expected) {
+        EXPECT_THAT(shot.Pixel(at.x, kSide - 1 - at.y), Shows(color)) << at.x << ", " << at.y;
+    }
+}
+
 TEST_F(DrawingTest, ParticlesFlyChangeColourAndStayInTheirSpace) {
     for (const bool world : {false, true}) {
         Object& emitter = Spawn(fmt::format(R"({{"position": [8, 40], "components": {{"ParticleSystem": {{
