@@ -30,6 +30,13 @@ TEST_F(UtilityServices, TheLoggerPassesWhatIsSevereEnoughAndEveryException) {
     EXPECT_EQ(passed(), "Error Exception ");
     logger.SetLogFilter(LogType::Warning);
     EXPECT_EQ(passed(), "Error Assert Warning Exception ");
+
+    logLines.clear();
+    logger.Log(LogType::Log, "plain");
+    logger.Log(LogType::Warning, "warned");
+    logger.SetEnableLog(false);
+    logger.Log(LogType::Warning, "silenced");
+    EXPECT_THAT(logLines, ElementsAre("warned"));
 }
 
 TEST_F(UtilityServices, AnEventLosesItsLastListenerFirstAndPlainListenersShutOutTheRest) {
