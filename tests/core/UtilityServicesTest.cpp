@@ -34,6 +34,7 @@ TEST_F(UtilityServices, TheLoggerPassesWhatIsSevereEnoughAndEveryException) {
     logLines.clear();
     logger.Log(LogType::Log, "plain");
     logger.Log(LogType::Warning, "warned");
+    WzLogger::LogWarning("left out of a build without USE_LOG");
     logger.SetEnableLog(false);
     logger.Log(LogType::Warning, "silenced");
     EXPECT_THAT(logLines, ElementsAre("warned"));
