@@ -155,7 +155,7 @@ TEST_F(UtilityServices, AtMostOneMapIsLoadedHoweverFastTheyAreAskedFor) {
 }
 
 TEST_F(UtilityServices, AtlasRequestsAreAnsweredInOrderAndAtOnceWhenLoaded) {
-    AtlasLoader::Instance();
+    AtlasLoader& loader = AtlasLoader::Instance();
     std::vector<std::string> answers;
     const auto request = [&](std::string name, std::string who) {
         SpriteAtlas::OnRequested().Dispatch(
@@ -167,7 +167,10 @@ TEST_F(UtilityServices, AtlasRequestsAreAnsweredInOrderAndAtOnceWhenLoaded) {
     EXPECT_TRUE(answers.empty());
     Frames(2);
     request("fx", "4");
-    EXPECT_THAT(answers, ElementsAre("1fx", "2fx", "3none", "4fx"));
+    loader.SetEnabled(false);
+    request("fx", "5");
+    Frames(2);
+    EXPECT_THAT(answers, ElementsAre("1fx", "2fx", "3none", "4fx")) << "a disabled loader hears nothing";
 }
 
 }  // namespace
