@@ -76,6 +76,17 @@ TEST_F(HttpUtilsTest, AnUploadArrivesWholeWhateverItsFileIsCalled) {
     EXPECT_THAT(seen["body"].AsText(), EndsWith("\r\n--" + boundary + "--\r\n"));
 }
 
+TEST_F(HttpUtilsTest, ASlowAnswerHoldsUpNoOther) {
+    std::vector<std::string> answers;
+    const auto note = [&answers](std::string who) {
+        return [&answers, who](const std::string&) { answers.push_back(who); };
+    };
+    HttpUtils::SendRequest("GET", http + "/slow", note("slow"), note("slow failed"));
+    HttpUtils::SendRequest("GET", http, note("quick"), note("quick failed"));
+    EXPECT_TRUE(LoopbackServer::Await([&] { return answers.size() == 2; }, [this] { Frames(); }));
+    EXPECT_THAT(answers, testing::ElementsAre("quick", "slow"));
+}
+
 TEST_F(HttpUtilsTest, FailuresSayWhy) {
     const struct {
         std::string method, url, reason;

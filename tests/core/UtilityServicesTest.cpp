@@ -30,6 +30,14 @@ TEST_F(UtilityServices, TheLoggerPassesWhatIsSevereEnoughAndEveryException) {
     EXPECT_EQ(passed(), "Error Exception ");
     logger.SetLogFilter(LogType::Warning);
     EXPECT_EQ(passed(), "Error Assert Warning Exception ");
+
+    logLines.clear();
+    logger.Log(LogType::Log, "plain");
+    logger.Log(LogType::Warning, "warned");
+    WzLogger::LogWarning("left out of a build without USE_LOG");
+    logger.SetEnableLog(false);
+    logger.Log(LogType::Warning, "silenced");
+    EXPECT_THAT(logLines, ElementsAre("warned"));
 }
 
 TEST_F(UtilityServices, AnEventLosesItsLastListenerFirstAndPlainListenersShutOutTheRest) {
@@ -147,7 +155,7 @@ TEST_F(UtilityServices, AtMostOneMapIsLoadedHoweverFastTheyAreAskedFor) {
 }
 
 TEST_F(UtilityServices, AtlasRequestsAreAnsweredInOrderAndAtOnceWhenLoaded) {
-    AtlasLoader::Instance();
+    AtlasLoader& loader = AtlasLoader::Instance();
     std::vector<std::string> answers;
     const auto request = [&](std::string name, std::string who) {
         SpriteAtlas::OnRequested().Dispatch(
@@ -159,7 +167,10 @@ TEST_F(UtilityServices, AtlasRequestsAreAnsweredInOrderAndAtOnceWhenLoaded) {
     EXPECT_TRUE(answers.empty());
     Frames(2);
     request("fx", "4");
-    EXPECT_THAT(answers, ElementsAre("1fx", "2fx", "3none", "4fx"));
+    loader.SetEnabled(false);
+    request("fx", "5");
+    Frames(2);
+    EXPECT_THAT(answers, ElementsAre("1fx", "2fx", "3none", "4fx")) << "a disabled loader hears nothing";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@ import email, email.policy, http.server, json, os, ssl, subprocess, tempfile, th
 
 class Echo(http.server.BaseHTTPRequestHandler):
     def answer(self):
+        if self.path == "/slow":
+            time.sleep(1)  # long enough for a quick request to overtake it on a busy machine
         body = self.rfile.read(int(self.headers.get("content-length", 0)))
         kind = self.headers.get("content-type", "none")
         seen = {"method": self.command, "type": kind, "body": body.decode("latin-1")}

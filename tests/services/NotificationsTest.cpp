@@ -46,6 +46,17 @@ TEST_F(Notifications, AKindReplacesItsEarlierOneEvenFromTheLastRun) {
     EXPECT_EQ(LocalStorageUtils::GetString("notifyId"), R"({"Items":[{"channelId":"quests","notifyId":3}]})");
 }
 
+TEST_F(Notifications, OneThatFellDueWhileTheGameWasClosedIsLoggedAtTheNextStart) {
+    Notifier().OnAfterFeatureWantToCallNotify(kQuests);
+    device.startTime += std::chrono::hours(3);
+    Restart();
+    Notifier();
+    EXPECT_THAT(DeliveredWithin(std::chrono::seconds(0)), ElementsAre("Notification: Quests: New"));
+    Restart();
+    Notifier();
+    EXPECT_THAT(DeliveredWithin(std::chrono::hours(30)), ElementsAre()) << "once only";
+}
+
 TEST_F(Notifications, TheQuietDayCountsFromTheVeryFirstStart) {
     Notifier(true);
     device.startTime += std::chrono::seconds(86399);

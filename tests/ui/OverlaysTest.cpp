@@ -4,6 +4,7 @@
 #include "ui/overlays/FlashPanelMediator.h"
 #include "ui/overlays/Loading.h"
 #include "ui/overlays/LoadingScreen.h"
+#include "ui/overlays/ScaleResolution.h"
 #include "ui/overlays/UITransition.h"
 
 namespace tuskwatch {
@@ -124,6 +125,19 @@ TEST_F(Overlays, AShortShowTakesOverFromALongOne) {
     Wait(5);
     EXPECT_EQ(steps, "shshoc");
     EXPECT_FALSE(doors.IsRunning());
+}
+
+TEST_F(Overlays, APictureGrowsOnlyOnScreensWiderThanItsOwnShape) {
+    const struct {
+        Vec2Int screen;
+        float scale;
+    } cases[] = {{{2400, 1080}, 1.25f}, {{1920, 1080}, 1}, {{1440, 1080}, 1}, {{1080, 2160}, 1}};
+    for (const auto& [screen, scale] : cases) {
+        Open(screen);
+        const Object& picture = Spawn(R"({"components": {"ScaleResolution": {}}})");
+        Frames();
+        EXPECT_EQ(picture.GetTransform().LocalScale(), Vec2(scale)) << screen.x << "x" << screen.y;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/singleton/MonoSingleton.h"
 #include "engine/flow/Async.h"
@@ -10,13 +12,17 @@
 namespace tuskwatch {
 
 /// The one load of an atlas, shared by every request for it.
-class CacheAtlasRequestOperation {
+class CacheAtlasRequestOperation : public std::enable_shared_from_this<CacheAtlasRequestOperation> {
 public:
     /// Requests are answered in the order they came; at once when the load is over.
     void RequestAtlas(const std::string& tag, SpriteAtlas::Answer callback);
+    /// Answers every request that waited for the load.
+    void LoadSpriteAtlasComplete(const Async<const SpriteAtlas*>& operation) const;
 
 private:
     Async<const SpriteAtlas*> _cacheLoadAtlas;
+    bool _isLoaded = false;  ///< the load has begun, not necessarily ended
+    std::vector<SpriteAtlas::Answer> _requestCallAtlas;
 };
 
 /// Answers the engine's requests for atlases while it is enabled.
@@ -28,7 +34,7 @@ public:
     void OnEnable() override;
 
 private:
-    std::map<std::string, CacheAtlasRequestOperation> _atlas;
+    std::map<std::string, std::shared_ptr<CacheAtlasRequestOperation>> _atlas;
 };
 
 }  // namespace tuskwatch

@@ -29,11 +29,11 @@ void FPS_Counter::Start() {
 
 void FPS_Counter::Update() {
     if (!isShowFPS) return;
-    _deltaTime += (Time::RealDelta() - _deltaTime) * kSmoothing;
-    if (_deltaTime <= 0) return;
+    deltaTime += (Time::RealDelta() - deltaTime) * kSmoothing;
+    if (deltaTime <= 0) return;
     const int size = Runtime::Current().GetDevice().screen.y * kLabelPercentOfHeight / 100;
     ShowDebugLabel(
-        fmt::format("{} ms ({} fps)", NumberText::Fixed(_deltaTime * 1000, 1), NumberText::Fixed(1 / _deltaTime, 0)),
+        fmt::format("{} ms ({} fps)", NumberText::Fixed(deltaTime * 1000, 1), NumberText::Fixed(1 / deltaTime, 0)),
         static_cast<float>(size), kLabelColor);
 }
 

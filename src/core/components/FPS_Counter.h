@@ -11,13 +11,11 @@ public:
     bool isShowFPS = false;
     bool isRequestDontSleep = true;
     int frameRateTarget = 60;
+    float deltaTime = 0;  ///< smoothed real seconds a frame, measured while `isShowFPS`
 
     void Describe(Fields& fields) override;
     void Start() override;
     void Update() override;
-
-private:
-    float _deltaTime = 0;  ///< smoothed real seconds a frame
 };
 
 }  // namespace tuskwatch

@@ -13,7 +13,8 @@ bool IsToken(std::string_view text) {
     return !text.empty() && text.find_first_not_of(kTokenCharacters) == std::string_view::npos;
 }
 
-/// Percent-encodes, as browsers do, whatever could end the quoted name or its header.
+/// Percent-encodes quotes and line breaks, as browsers do, and the backslash and control characters too:
+/// each of them could end the quoted name or its header early.
 std::string EscapedFilename(std::string_view filename) {
     std::string escaped;
     for (const unsigned char c : filename) {

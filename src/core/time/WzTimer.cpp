@@ -19,6 +19,7 @@ WzTimer WzTimer::AddCompleteEvent(std::function<void()> callback) const {
 
 WzTimer WzTimer::AddCallbackForEveryStep(std::function<void(float)> callback) const {
     _state->onStep = std::move(callback);
+    _state->isRunEveryStep = true;
     return *this;
 }
 
@@ -54,7 +55,7 @@ Routine WzTimerController::CountDown(WzTimer timer) {
         state.running = true;
         co_await Seconds(STEP_COUNTER);
         state.timeLeft -= STEP_COUNTER;
-        if (const auto onStep = state.onStep) onStep(state.timeLeft);
+        if (const auto onStep = state.onStep; state.isRunEveryStep && onStep) onStep(state.timeLeft);
         if (state.run != run) co_return;
     }
     state.running = false;

@@ -27,6 +27,8 @@ public:
     int64_t ID() const { return _state->id; }
     float CountTime() const { return _state->countTime; }
     float TimeLeft() const { return _state->timeLeft; }
+    bool IsIgnorePauseTime() const { return _state->isIgnorePauseTime; }
+    bool IsRunEveryStep() const { return _state->isRunEveryStep; }
     bool Running() const { return _state->running; }
     bool operator==(const WzTimer&) const = default;
 
@@ -38,6 +40,7 @@ private:
         float countTime = 0;
         float timeLeft = 0;
         bool isIgnorePauseTime = false;
+        bool isRunEveryStep = false;
         bool running = false;
         int run = 0;  ///< rises at every start and stop, which tells a routine that a callback has ended its turn
         std::function<void(float)> onStep;
