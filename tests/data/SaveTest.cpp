@@ -88,6 +88,8 @@ TEST_F(SaveTest, ADamagedEntryIsSetAsideAndTheRestIsKept) {
         {"PlayerProgressData", sealed(R"({"CurrentLevel":"x"})")},
         {"TimeSpeedUp", sealed("{")},
         {"notifyId", sealed(R"({"Items":[1]})")},
+        {"notify_pending", sealed(R"({"Items":[{"id":1,"text":"Come back","due":"soon"}]})")},
+        {"notify_last_id", sealed("one")},
     };
     for (const auto& [key, stored] : entries) {
         Preferences::Get().Set(key, stored);

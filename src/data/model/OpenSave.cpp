@@ -27,6 +27,20 @@ struct NotifyRecord {
     }
 };
 
+/// The members of one notification that the logged service still has to deliver.
+struct PendingRecord {
+    int id = 0;
+    std::string text;
+    std::string due;  ///< seconds, as a long
+
+    void Serialize(RecordFields& fields) {
+        fields("id", id);
+        fields("text", text);
+        fields("due", due);
+        NumberText::ParseLong(due);
+    }
+};
+
 template <auto Parse>
 void Try(std::string_view text) {
     Parse(text);
@@ -53,6 +67,8 @@ constexpr KeyKind kKeyKinds[] = {
     {"Tut_", Try<NumberText::ParseInt>},
     {"notifyId", Try<JsonHelper::FromJson<NotifyRecord>>},
     {"time_first_install", Try<NumberText::ParseLong>},
+    {"notify_pending", Try<JsonHelper::FromJson<PendingRecord>>},
+    {"notify_last_id", Try<NumberText::ParseInt>},
 };
 
 bool IsReadable(std::string_view key, std::string_view stored) {
