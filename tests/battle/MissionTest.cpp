@@ -41,6 +41,16 @@ protected:
             FightWave(1);
         return fmt::format("{} frames, {} gold", Time::FrameCount(), gold);
     }
+
+    /// The same, with no soldier to hold a castle that has little health left.
+    std::string LoseMission(int map) {
+        BeginMission(map);
+        BaseCastle& castle = *Battle().CurrentCastle();
+        castle.TakenDamage(castle.HealthStat().currentValue - 3, nullptr);
+        FightWave(std::nullopt);
+        EXPECT_THAT(hostCalls, Contains("loss after 0"));
+        return fmt::format("{} frames, {} gold", Time::FrameCount(), gold);
+    }
 };
 
 TEST_F(MissionTest, IsWonWaveByWaveAtEveryFrameRateAndPaysTheLastGoldFirst) {
@@ -59,10 +69,14 @@ TEST_F(MissionTest, IsWonWaveByWaveAtEveryFrameRateAndPaysTheLastGoldFirst) {
 }
 
 TEST_F(MissionTest, TheSameSeedGivesTheSameOutcome) {
-    const std::string first = WinMission(1);
-    EXPECT_EQ(WinMission(1), first);
-    ++device.seed;
-    EXPECT_NE(WinMission(1), first);
+    for (const bool isWon : {true, false}) {
+        const auto fight = [&] { return isWon ? WinMission(1) : LoseMission(1); };
+        const std::string first = fight();
+        EXPECT_EQ(fight(), first);
+        ++device.seed;
+        EXPECT_NE(fight(), first);
+        --device.seed;
+    }
 }
 
 TEST_F(MissionTest, IsLostWithTheCastleAndCountsTheWavesClearedBefore) {
