@@ -3,8 +3,10 @@
 #include "BattleTest.h"
 #include "battle/CameraController.h"
 #include "battle/SODefeatEnemyQuest.h"
+#include "battle/feedback/DamageTextTween.h"
 #include "data/TimeController.h"
 #include "data/model/PlayerModel.h"
+#include "engine/canvas/WorldText.h"
 #include "engine/flow/Time.h"
 
 namespace tuskwatch {
@@ -93,6 +95,32 @@ TEST_F(MissionTest, IsLostWithTheCastleAndCountsTheWavesClearedBefore) {
     Battle().BeginStartBattle(1);
     EXPECT_EQ(Battle().CurrentCastle()->HealthStat().GetPercent(), 1);
     EXPECT_EQ(Battle().CurrentWave(), 1);
+}
+
+TEST_F(MissionTest, ABossCostsTheCastleFiveAndItFallsOnlyOnce) {
+    OpenArena();
+    BaseCastle& castle = *Battle().CurrentCastle();
+    BaseCharacter& boss = Dummy(Enemy("megalonyx", {0, 4}));
+    castle.TakenDamage(castle.HealthStat().currentValue - 3, nullptr);
+    int falls = 0;
+    BattleController::OnCastleDead().AddListener(&Battle(), [&falls](BaseCastle&) { ++falls; });
+    const auto numbers = [this] {
+        std::vector<std::string> shown;
+        for (const Transform* child : Battle().VfxHolder()->Children()) {
+            const auto* number = child->GetObject().GetComponent<DamageTextTween>();
+            if (number && child->GetObject().IsActive()) shown.push_back(number->text->GetText());
+        }
+        return shown;
+    };
+    Wait(3);
+
+    castle.TakenDamage(boss.Stat(CharacterStatType::Atk), &boss);
+    castle.TakenDamage(1, nullptr);
+    EXPECT_EQ(castle.HealthStat().currentValue, 0);
+    EXPECT_THAT(numbers(), ElementsAre("5"));
+    EXPECT_EQ(falls, 1);
+    EXPECT_EQ(Battle().CountLose(), 2);
+    EXPECT_THAT(hostCalls, Contains("loss after 0"));
 }
 
 TEST_F(MissionTest, GroupsComeByGameTimeAndFromTheThirdAtOnceOnAnEmptyField) {
