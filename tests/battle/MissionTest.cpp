@@ -155,6 +155,20 @@ TEST_F(MissionTest, GroupsComeByGameTimeAndFromTheThirdAtOnceOnAnEmptyField) {
     EXPECT_THAT(hostCalls, Contains("win after 1"));
 }
 
+TEST_F(MissionTest, AGroupCutShortByTheEndOfAFightStaysCut) {
+    UseWave(R"([{"spawnTime": 0, "amount": 5}])");
+    BeginMission(0);
+    BattleController::SetStateBattle(BattleState::Fight);
+    Frames(3);
+    EXPECT_EQ(BattleController::EnemyUnits().size(), 3u) << "one a frame";
+    BattleController::SetStateBattle(BattleState::EndFight);
+    // The next wave has no data, so nothing of its own comes.
+    BattleController::SetStateBattle(BattleState::Fight);
+    Frames(10);
+    EXPECT_TRUE(BattleController::EnemyUnits().empty());
+    EXPECT_FALSE(Spawner().IsSpawnEnemyAll());
+}
+
 TEST_F(MissionTest, AKingSlimeSplitsWhereItFellUnlessItWasTheLast) {
     UseWave(R"([{"spawnTime": 0, "amount": 1}])");
     BeginMission(0);
