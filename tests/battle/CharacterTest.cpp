@@ -187,7 +187,7 @@ TEST_F(CharacterTest, AChieftainsDoubleHitsAndAFireCallersShotsAreNotReflected) 
 
     // The big fireball, which bursts, is the first shot and every third.
     BaseCharacter& caller = Soldier("firecaller", {0, 5});
-    for (const int hits : {2, 1, 1, 2}) EXPECT_EQ(nextHit(), hits * caller.Stat(Atk));
+    for (const float hits : {2.25f, 1.0f, 1.0f, 2.25f}) EXPECT_FLOAT_EQ(nextHit(), hits * caller.Stat(Atk));
     EXPECT_EQ(Lost(caller), 0);
     caller.Die();
 
