@@ -134,6 +134,9 @@ TEST_F(CharacterTest, TargetsAreTheNearestLivingAndOfEqualsTheFirst) {
     EXPECT_EQ(BattleUtils::TargetCharNearest(from, 3, std::array{&first}), &second);
     EXPECT_EQ(BattleUtils::TargetCharNearest(from, 3, std::array{&second, &first}), &second);
     EXPECT_TRUE(BattleUtils::GetAoeTargetBullet(from.Position(), 3).empty()) << "the rim is outside";
+    EXPECT_EQ(BattleUtils::TargetHighHp(from, 0, {}), &first);
+    EXPECT_EQ(BattleUtils::TargetHighHp(from, 0, std::array{&first}), &second);
+    EXPECT_EQ(BattleUtils::TargetRandom(from, 0, std::array{&first, &second}), &dying) << "wherever, dying or not";
 
     Soldier("mammoth_calf", {0, 7});
     BaseCharacter& far = Soldier("slinger", {0, -3});
