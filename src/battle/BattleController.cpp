@@ -168,9 +168,9 @@ void BattleController::ClearMapEffect() {
 }
 
 void BattleController::OnCharacterDeadSignal(BaseCharacter& character) {
-    std::erase(_characters, &character);
-    std::erase(_enemyUnits, &character);
-    std::erase(_playerUnits, &character);
+    for (std::vector<BaseCharacter*>* list : {&_characters, &_enemyUnits, &_playerUnits}) {
+        if (const auto found = std::ranges::find(*list, &character); found != list->end()) list->erase(found);
+    }
     if (const auto* enemy = dynamic_cast<const EnemyUnit*>(&character)) {
         BattleHost::Get().PayGold(enemy->GoldDrop(), enemy->GetTransform().Position());
     }

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "BattleTest.h"
 #include "battle/BattleUtils.h"
 #include "battle/feedback/HealthBar.h"
@@ -132,6 +134,9 @@ TEST_F(CharacterTest, TargetsAreTheNearestLivingAndOfEqualsTheFirst) {
     EXPECT_EQ(BattleUtils::TargetCharNearest(from, 3, std::array{&first}), &second);
     EXPECT_EQ(BattleUtils::TargetCharNearest(from, 3, std::array{&second, &first}), &second);
     EXPECT_TRUE(BattleUtils::GetAoeTargetBullet(from.Position(), 3).empty()) << "the rim is outside";
+    EXPECT_EQ(BattleUtils::TargetHighHp(from, 0, {}), &first);
+    EXPECT_EQ(BattleUtils::TargetHighHp(from, 0, std::array{&first}), &second);
+    EXPECT_EQ(BattleUtils::TargetRandom(from, 0, std::array{&first, &second}), &dying) << "wherever, dying or not";
 
     Soldier("mammoth_calf", {0, 7});
     BaseCharacter& far = Soldier("slinger", {0, -3});
@@ -185,7 +190,7 @@ TEST_F(CharacterTest, AChieftainsDoubleHitsAndAFireCallersShotsAreNotReflected) 
 
     // The big fireball, which bursts, is the first shot and every third.
     BaseCharacter& caller = Soldier("firecaller", {0, 5});
-    for (const int hits : {2, 1, 1, 2}) EXPECT_EQ(nextHit(), hits * caller.Stat(Atk));
+    for (const float hits : {2.25f, 1.0f, 1.0f, 2.25f}) EXPECT_FLOAT_EQ(nextHit(), hits * caller.Stat(Atk));
     EXPECT_EQ(Lost(caller), 0);
     caller.Die();
 
@@ -231,6 +236,49 @@ TEST_F(CharacterTest, ACooldownStretchesWhenTheFieldOutgrowsTheTicker) {
         return Time::Now() - first;
     };
     EXPECT_NEAR(secondsBetweenHits(1) - secondsBetweenHits(2), 2, 0.1);
+}
+
+TEST_F(CharacterTest, TheTickerTakesAWindowOfTheListEachFrameAndStartsOverWhenItShrinks) {
+    OpenArena();
+    Battle().fsmUpdateManagerJob->unitsPerFrame = 10;
+    auto& characters = BattleController::Characters();
+    // A stunned character that is ticked asks for Idle, which the stun refuses: that leaves a mark until the next stun.
+    const auto ticked = [&] {
+        Frames();
+        std::vector<int> indices;
+        for (int i = 0; i < std::ssize(characters); ++i) {
+            if (characters[i]->Fsm().NextState()) indices.push_back(i);
+            characters[i]->Fsm().ForceSetState(StateID::Stun);
+        }
+        return indices;
+    };
+    const auto range = [](int from, int to) {
+        std::vector<int> indices(to - from);
+        std::iota(indices.begin(), indices.end(), from);
+        return indices;
+    };
+    const auto reaches = [&](const std::vector<int>& window) {
+        for (int frame = 0; frame < 5; ++frame) {
+            if (ticked() == window) return true;
+        }
+        return false;
+    };
+
+    for (int i = 0; i < 11; ++i) Dummy(Enemy("ooze", {i - 5.0f, 12}));
+    Settle();
+    ASSERT_TRUE(reaches(range(10, 11)));
+    EXPECT_EQ(ticked(), range(0, 10));
+    EXPECT_EQ(ticked(), range(10, 11));
+
+    for (int i = 11; i < 25; ++i) Dummy(Enemy("ooze", {i - 17.0f, 11}));
+    Settle();
+    ASSERT_TRUE(reaches(range(0, 10)));
+    EXPECT_EQ(ticked(), range(10, 20));
+    for (BaseCharacter* gone : std::vector(characters.begin() + 15, characters.end())) gone->OnDisappear();
+    characters.resize(15);
+    EXPECT_EQ(ticked(), range(0, 0)) << "the window began past the end";
+    EXPECT_EQ(ticked(), range(0, 10));
+    EXPECT_EQ(ticked(), range(10, 15));
 }
 
 TEST_F(CharacterTest, ASlowRunsDownOnlyOnTheMoveAndAStunHoldsForItsTime) {

@@ -3,8 +3,10 @@
 #include "BattleTest.h"
 #include "battle/CameraController.h"
 #include "battle/SODefeatEnemyQuest.h"
+#include "battle/feedback/DamageTextTween.h"
 #include "data/TimeController.h"
 #include "data/model/PlayerModel.h"
+#include "engine/canvas/WorldText.h"
 #include "engine/flow/Time.h"
 
 namespace tuskwatch {
@@ -41,6 +43,16 @@ protected:
             FightWave(1);
         return fmt::format("{} frames, {} gold", Time::FrameCount(), gold);
     }
+
+    /// The same, with no soldier to hold a castle that has little health left.
+    std::string LoseMission(int map) {
+        BeginMission(map);
+        BaseCastle& castle = *Battle().CurrentCastle();
+        castle.TakenDamage(castle.HealthStat().currentValue - 3, nullptr);
+        FightWave(std::nullopt);
+        EXPECT_THAT(hostCalls, Contains("loss after 0"));
+        return fmt::format("{} frames, {} gold", Time::FrameCount(), gold);
+    }
 };
 
 TEST_F(MissionTest, IsWonWaveByWaveAtEveryFrameRateAndPaysTheLastGoldFirst) {
@@ -59,10 +71,14 @@ TEST_F(MissionTest, IsWonWaveByWaveAtEveryFrameRateAndPaysTheLastGoldFirst) {
 }
 
 TEST_F(MissionTest, TheSameSeedGivesTheSameOutcome) {
-    const std::string first = WinMission(1);
-    EXPECT_EQ(WinMission(1), first);
-    ++device.seed;
-    EXPECT_NE(WinMission(1), first);
+    for (const bool isWon : {true, false}) {
+        const auto fight = [&] { return isWon ? WinMission(1) : LoseMission(1); };
+        const std::string first = fight();
+        EXPECT_EQ(fight(), first);
+        ++device.seed;
+        EXPECT_NE(fight(), first);
+        --device.seed;
+    }
 }
 
 TEST_F(MissionTest, IsLostWithTheCastleAndCountsTheWavesClearedBefore) {
@@ -79,6 +95,32 @@ TEST_F(MissionTest, IsLostWithTheCastleAndCountsTheWavesClearedBefore) {
     Battle().BeginStartBattle(1);
     EXPECT_EQ(Battle().CurrentCastle()->HealthStat().GetPercent(), 1);
     EXPECT_EQ(Battle().CurrentWave(), 1);
+}
+
+TEST_F(MissionTest, ABossCostsTheCastleFiveAndItFallsOnlyOnce) {
+    OpenArena();
+    BaseCastle& castle = *Battle().CurrentCastle();
+    BaseCharacter& boss = Dummy(Enemy("megalonyx", {0, 4}));
+    castle.TakenDamage(castle.HealthStat().currentValue - 3, nullptr);
+    int falls = 0;
+    BattleController::OnCastleDead().AddListener(&Battle(), [&falls](BaseCastle&) { ++falls; });
+    const auto numbers = [this] {
+        std::vector<std::string> shown;
+        for (const Transform* child : Battle().VfxHolder()->Children()) {
+            const auto* number = child->GetObject().GetComponent<DamageTextTween>();
+            if (number && child->GetObject().IsActive()) shown.push_back(number->text->GetText());
+        }
+        return shown;
+    };
+    Wait(3);
+
+    castle.TakenDamage(boss.Stat(CharacterStatType::Atk), &boss);
+    castle.TakenDamage(1, nullptr);
+    EXPECT_EQ(castle.HealthStat().currentValue, 0);
+    EXPECT_THAT(numbers(), ElementsAre("5"));
+    EXPECT_EQ(falls, 1);
+    EXPECT_EQ(Battle().CountLose(), 2);
+    EXPECT_THAT(hostCalls, Contains("loss after 0"));
 }
 
 TEST_F(MissionTest, GroupsComeByGameTimeAndFromTheThirdAtOnceOnAnEmptyField) {
@@ -111,6 +153,20 @@ TEST_F(MissionTest, GroupsComeByGameTimeAndFromTheThirdAtOnceOnAnEmptyField) {
     EXPECT_EQ(enemies.front()->idCharacter, kBossEnemyId);
     killAll();
     EXPECT_THAT(hostCalls, Contains("win after 1"));
+}
+
+TEST_F(MissionTest, AGroupCutShortByTheEndOfAFightStaysCut) {
+    UseWave(R"([{"spawnTime": 0, "amount": 5}])");
+    BeginMission(0);
+    BattleController::SetStateBattle(BattleState::Fight);
+    Frames(3);
+    EXPECT_EQ(BattleController::EnemyUnits().size(), 3u) << "one a frame";
+    BattleController::SetStateBattle(BattleState::EndFight);
+    // The next wave has no data, so nothing of its own comes.
+    BattleController::SetStateBattle(BattleState::Fight);
+    Frames(10);
+    EXPECT_TRUE(BattleController::EnemyUnits().empty());
+    EXPECT_FALSE(Spawner().IsSpawnEnemyAll());
 }
 
 TEST_F(MissionTest, AKingSlimeSplitsWhereItFellUnlessItWasTheLast) {

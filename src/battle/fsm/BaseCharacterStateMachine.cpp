@@ -1,5 +1,6 @@
 #include "battle/fsm/BaseCharacterStateMachine.h"
 
+#include "battle/unit/BaseCharacter.h"
 #include "engine/scene/Fields.h"
 
 namespace tuskwatch {
@@ -26,6 +27,7 @@ constexpr std::pair<StateID, StateID> kVitalHandOvers[] = {{StateID::Idle, State
 }  // namespace
 
 void BaseCharacterStateMachine::OnCreate(BaseCharacter& character, Rig& skeleton) {
+    _myCharacter = &character;
     _isUpdateTick = false;
     for (BaseState* state : heroStates) {
         state->OnCreate(character, skeleton, [this](BaseState& done) { OnCompleteState(done); });

@@ -27,9 +27,15 @@ public:
         if (_isUpdateTick && _currentState) _currentState->TickMovement();
     }
 
+    /// Null before the first life.
+    BaseCharacter* MyCharacter() const { return _myCharacter; }
     BaseState* CurrentState() const override { return _currentState; }
+    /// Without the hooks of a state change.
+    void SetCurrentState(BaseState* state) override { _currentState = state; }
     BaseState* PreviousState() const override { return _previousState; }
+    void SetPreviousState(BaseState* state) override { _previousState = state; }
     BaseState* NextState() const override { return _nextState; }
+    void SetNextState(BaseState* state) override { _nextState = state; }
     bool TrySetState(BaseState& state) override;
     bool TrySetState(StateID id) override { return TrySetState(GetState(id)); }
     void ForceSetState(BaseState& state) override { SetState(state); }
@@ -47,6 +53,7 @@ public:
 
 private:
     bool _isUpdateTick = false;
+    Ref<BaseCharacter> _myCharacter;
     BaseState* _currentState = nullptr;
     BaseState* _previousState = nullptr;
     BaseState* _nextState = nullptr;

@@ -13,9 +13,12 @@ public:
     virtual ~IStateMachine() = default;
 
     virtual T* CurrentState() const = 0;
+    virtual void SetCurrentState(T* state) = 0;
     virtual T* PreviousState() const = 0;
+    virtual void SetPreviousState(T* state) = 0;
     /// A state that could have been entered while the current one refused to be left.
     virtual T* NextState() const = 0;
+    virtual void SetNextState(T* state) = 0;
 
     /// Changes state if `IsCanSetState` allows it.
     virtual bool TrySetState(T& state) = 0;

@@ -64,7 +64,9 @@ void BaseNormalAttackState::StartCooldown() {
 void BaseNormalAttackState::Tick() {
     if (_isCanEnter) return;
     _timeCount -= Time::Delta();
-    _isCanEnter = _timeCount <= 0;
+    if (_timeCount > 0) return;
+    _isCanEnter = true;
+    _timeCount = TimeBetweenAttack();
 }
 
 void BaseNormalAttackState::MakeDamage() {

@@ -1,23 +1,31 @@
 #include "battle/unit/NearestTarget.h"
 
-#include <limits>
-
 #include "battle/BattleController.h"
 #include "battle/unit/BaseCharacter.h"
+#include "engine/flow/Parallel.h"
 
 namespace tuskwatch {
 
-int FindClosestTargetJob::Run() const {
-    float least = std::numeric_limits<float>::max();
-    int nearest = -1;
-    for (const TargetData& target : targets) {
-        const float sqrDistance = SqrDistance(selfPos, target.position);
-        if (sqrDistance < least && !target.isDead) {
-            least = sqrDistance;
-            nearest = target.index;
-        }
+namespace {
+
+constexpr size_t kSearchBatch = 32;
+
+}  // namespace
+
+void FindClosestTargetJob::Execute(size_t i) {
+    const TargetData& target = targets[i];
+    if (target.isDead) return;
+    const float sqrDistance = SqrDistance(selfPos, target.position);
+    // Of equally near ones the lower index, whichever batch came first.
+    if (sqrDistance < resultDistance || (sqrDistance == resultDistance && target.index < resultIndex)) {
+        resultDistance = sqrDistance;
+        resultIndex = target.index;
     }
-    return nearest;
+}
+
+int FindClosestTargetJob::Run() {
+    ParallelFor(targets.size(), kSearchBatch, [this](size_t i) { Execute(i); });
+    return resultIndex;
 }
 
 NearestTarget::Standstill::Standstill() {

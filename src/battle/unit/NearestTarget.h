@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -18,13 +19,17 @@ struct TargetData {
     bool isDead = false;
 };
 
-/// The search itself, over plain records.
+/// The search itself, over plain records. Its loop may be split into batches; the result is that of one pass in order.
 struct FindClosestTargetJob {
     std::span<const TargetData> targets;
     Vec2 selfPos{0};
+    float resultDistance = std::numeric_limits<float>::max();  ///< squared
+    int resultIndex = -1;
 
+    /// The loop body for one candidate.
+    void Execute(size_t i);
     /// The `index` of the nearest living candidate, the first of equally near ones; -1 when there is none.
-    int Run() const;
+    int Run();
 };
 
 /// Finds a team's nearest living character. It keeps its buffers, so a search allocates nothing.
