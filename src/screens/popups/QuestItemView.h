@@ -45,8 +45,12 @@ private:
     void Refresh();
     void StatusBtn();
 
+    /// Whether the row was given another quest a moment ago, under a finger that meant the one before.
+    bool IsSettling() const;
+
     Ref<SOBaseDailyQuest> _currentQuest;
     Action _closePopup;
+    double _settledAt = 0;  ///< real seconds
 };
 
 }  // namespace tuskwatch
