@@ -5,7 +5,9 @@
 
 #include "core/storage/LocalStorageUtils.h"
 #include "engine/base/Parse.h"
+#include "engine/flow/Time.h"
 #include "lab/Dump.h"
+#include "lab/HeldFight.h"
 #include "lab/Muster.h"
 #include "lab/Session.h"
 #include "lab/Sight.h"
@@ -102,6 +104,7 @@ public:
         if (command == "fight") return FightWave(_session);
         if (command == "battle") return PlayBattle(_session, true);
         if (command == "surrender") return PlayBattle(_session, false);
+        if (command == "hold") return Hold(arguments.Numbers(2));
         if (command == "dump") return Print(Dump());
         throw LabFailure("There is no such command.");
     }
@@ -118,6 +121,12 @@ private:
     static void ExpectStored(const std::string& key, const std::string& value) {
         const std::string stored = LocalStorageUtils::GetString(key);
         if (stored != value) throw LabFailure(fmt::format("The save holds \"{}\".", stored));
+    }
+
+    void Hold(const std::vector<float>& numbers) {
+        Require(numbers[0] >= 2 && numbers[1] >= 0, "It takes at least two characters and a time.");
+        HeldFight fight(_session, static_cast<int>(numbers[0]));
+        for (const double end = Time::RealNow() + numbers[1]; Time::RealNow() < end;) fight.Frame();
     }
 
     void Remember(const std::string& name) { _remembered[name] = AllTexts(); }
