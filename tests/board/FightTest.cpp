@@ -205,10 +205,18 @@ TEST_F(TokenTest, MudSlowsAndPoisonAlsoWoundsAtEachTickInsideItsCircle) {
         EXPECT_FLOAT_EQ(enemies[1]->SlowValue(), zone.slowValue);
         EXPECT_EQ(enemies[2]->SlowValue(), 1);
 
-        ASSERT_TRUE(WaitUntil([&] { return !zone.IsRunning(); }));
-        EXPECT_NEAR(Time::Now() - start, zone.timeUse / TimeController::GameSpeed(), 0.1);
         const auto* poison = dynamic_cast<const PoisonZone*>(&zone);
         EXPECT_EQ(poison != nullptr, cell == kUpLeft);
+        // Poison is heard for the whole of its zone's life, from the frame after the one that loads its clip, and
+        // not after it.
+        int silentFrames = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            silentFrames += poison && zone.IsRunning() && Time::Now() > start && PoisonSounds() != 1;
+            return !zone.IsRunning();
+        }));
+        EXPECT_EQ(silentFrames, 0);
+        EXPECT_EQ(PoisonSounds(), 0);
+        EXPECT_NEAR(Time::Now() - start, zone.timeUse / TimeController::GameSpeed(), 0.1);
         EXPECT_NEAR(Wounds(enemies[1]), poison ? zone.timeUse * poison->damage.CurrentDmg() : 0, 0.01f);
         EXPECT_EQ(Wounds(enemies[2]), 0);
     }
