@@ -76,8 +76,8 @@ void BaseShapeOnGrid::SetLocked(bool locked) {
 }
 
 void BaseShapeOnGrid::OnPointerDown(const PointerEvent&) {
-    if (!BoardRules::IsBuildingTime() || UIPopup::IsPopupOn() || GridController::Instance().IsDragging()) return;
     _timeClick = Time::Now();
+    if (!BoardRules::IsBuildingTime() || UIPopup::IsPopupOn() || GridController::Instance().IsDragging()) return;
     if (!_isLockDrag && _isCanDrag && BoardGuide::Current().HaveGearItem(*this)) StartDrag();
 }
 
