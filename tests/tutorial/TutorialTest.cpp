@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include "battle/BattleController.h"
+#include "board/grid/BaseShapeOnGrid.h"
+#include "board/grid/GridController.h"
+#include "board/items/BaseItem.h"
+#include "board/shop/ShopItem.h"
+#include "board/shop/SlotShopItem.h"
+#include "core/storage/LocalStorageUtils.h"
+#include "data/model/PlayerModel.h"
+#include "data/player/SOPlayerData.h"
+#include "data/player/SOUnitPlayerHexa.h"
+#include "engine/render/Camera.h"
+#include "lab/Follow.h"
+#include "lab/Muster.h"
+#include "support/GameTest.h"
+#include "tutorial/PointerShield.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/data/SOTutorial.h"
+#include "tutorial/spotlight/FocusItem.h"
+#include "tutorial/spotlight/TutorialClickHandler.h"
+
+namespace tuskwatch {
+namespace {
+
+/// Hints that the hand gives on the way from a new save to the first upgrade, with the result's Continue among them:
+/// eight in the first mission's three waves, Continue, the Heroes tab and the Upgrade button.
+constexpr int kRoadSteps = 11;
+
+class TutorialTest : public GameTest {
+protected:
+    static TutorialController& Tutorial() { return TutorialController::Instance(); }
+    /// The controller puts itself away once every tutorial is complete; before the main scene there is none.
+    static bool IsOver() {
+        const TutorialController* tutorial = TutorialController::Existing();
+        return tutorial && !tutorial->GetObject().IsActiveSelf();
+    }
+    static int FirstHeroLevel() { return SOPlayerData::Instance()->unitInfos.front()->unitPlayerInfo.CurrentLevel(); }
+    static float Gold() { return PlayerModel::PlayerGoldCoin().Value(); }
+
+    /// Whatever a run of the tutorial can leave on the screen.
+    static bool ShowsNothing() {
+        const TutorialController& tutorial = Tutorial();
+        return !ShownHint() && !tutorial.boxDestinationTalk->IsActive() &&
+               !tutorial.blockClickUI->GetObject().IsActive() && !tutorial.focusItem->GetObject().IsActive();
+    }
+
+    /// A player on the road does one thing: what the hand asks; Continue on the result, which it leaves to them;
+    /// or, back home with the tutorial still to come, the next battle. False once the tutorial is over.
+    bool TakeStep() {
+        const auto isHome = [] {
+            return BattleController::StateBattle() == BattleState::None && Sight::Reaches("fightBtn");
+        };
+        player.Until([&] { return IsOver() || ShownHint() || Sight::Reaches("continueBtn") || isHome(); }, "a hint");
+        if (IsOver()) return false;
+        if (Sight::Reaches("continueBtn")) {
+            EXPECT_TRUE(ShowsNothing()) << "over the result";
+            player.Tap("continueBtn");
+            return true;
+        }
+        // The hand may still be on its way; a home without one is what a player who quit before it comes back to.
+        if (!WaitUntil([] { return ShownHint().has_value(); }, 3) && isHome()) {
+            player.Tap("fightBtn");
+            PlayBattle(player, true);
+            return true;
+        }
+        FollowHint(player);
+        return true;
+    }
+
+    void FinishRoad() {
+        for (int step = 0; TakeStep(); ++step) ASSERT_LT(step, 3 * kRoadSteps) << "the tutorial goes round in circles";
+    }
+
+    static Vec2 OnScreen(const Transform& transform) {
+        return Camera::Main()->WorldToScreenPoint(transform.Position());
+    }
+
+    /// Every shape that a player could press, but the one that the hand moves.
+    static std::vector<Vec2> OtherShapes() {
+        const GridController& board = GridController::Instance();
+        const std::vector<BaseShapeOnGrid*>& instructed = Tutorial().ItemTargets();
+        std::vector<Vec2> others;
+        const auto add = [&](const BaseItem* item) {
+            if (!item || !item->IsRunning()) return;
+            const BaseShapeOnGrid& shape = item->CurrentShape();
+            if (shape.IsLockDrag() || (!instructed.empty() && instructed.front() == &shape)) return;
+            others.push_back(OnScreen(shape.PositionTut()));
+        };
+        for (const SlotShopItem* slot : board.GetShopItem().slotShopItems) add(slot->Offer());
+        for (const GridNode* cell : board.Cells()) add(cell->CurrentBaseItem());
+        return others;
+    }
+
+    /// A board cell well away from the one that the hand aims at.
+    static Vec2 WrongCell(Vec2 target) {
+        for (const GridNode* cell : GridController::Instance().Cells()) {
+            const Vec2 at = OnScreen(cell->GetTransform());
+            if (cell->IsActiveNove() && glm::distance(at, target) > 100) return at;
+        }
+        throw std::logic_error("the board has one cell");
+    }
+};
+
+/// The state of the run that a mistake must leave as it was.
+struct Progress {
+    const SOBaseTutorialStep* step;
+    float gold;
+    BattleState state;
+
+    bool operator==(const Progress&) const = default;
+};
+
+TEST_F(TutorialTest, WrongShapesWrongCellsAndTapsBesideTheSpotlightChangeNothingAndDoubleTapsDoNoHarm) {
+    Launch();
+    for (int step = 0; step < 3 * kRoadSteps; ++step) {
+        player.Until([] { return IsOver() || ShownHint() || Sight::Reaches("continueBtn"); }, "a hint");
+        if (IsOver()) break;
+        if (ShownHint()) {
+            // Let the hand settle, as a player would watch it once.
+            Wait(1.6f);
+            const std::optional<Hint> hint = ShownHint();
+            ASSERT_TRUE(hint);
+            const auto progress = [] {
+                return Progress{Tutorial().CurrentStep(), Gold(), BattleController::StateBattle()};
+            };
+            const Progress before = progress();
+            SCOPED_TRACE(before.step ? before.step->ContentKey() : "no step");
+            if (hint->to) {
+                player.Drag(hint->at, WrongCell(*hint->to));
+                Wait(1);
+                EXPECT_EQ(progress(), before) << "a drop beside the hand's cell";
+                for (const Vec2 other : OtherShapes()) {
+                    player.Drag(other, *hint->to);
+                    Wait(0.5f);
+                    EXPECT_EQ(progress(), before) << "another shape";
+                    EXPECT_TRUE(Sight::Shows("Select item as instructed"));
+                }
+            }
+            for (const Vec2 beside : {hint->at + Vec2{0, 320}, hint->at + Vec2{0, 640}}) {
+                player.Tap(beside);
+                Wait(0.3f);
+                EXPECT_EQ(progress(), before) << "a tap beside the spotlight";
+            }
+            if (hint->to) {
+                FollowHint(player);
+            } else {
+                player.Tap(hint->at);
+                Wait(0.15f);
+                player.Tap(hint->at);
+                Wait(0.5f);
+            }
+        } else {
+            player.DoubleTap("continueBtn");
+        }
+    }
+    EXPECT_TRUE(IsOver());
+    EXPECT_GE(FirstHeroLevel(), 1);
+}
+
+/// A player who quits after each number of steps, and plays on after the game has started again.
+class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialRestartTest, QuittingAtAnyStepNeverLocksThePlayerOut) {
+    Launch();
+    for (int step = 0; step < GetParam(); ++step) ASSERT_TRUE(TakeStep());
+    Launch();
+    FinishRoad();
+    // The hero's tutorial is stored complete once the Heroes tab is open, so a player who leaves then is not led on.
+    EXPECT_EQ(FirstHeroLevel(), GetParam() == kRoadSteps - 1 ? 0 : 1);
+    Launch();
+    Wait(3);
+    EXPECT_TRUE(ShowsNothing());
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterEachStep, TutorialRestartTest, testing::Range(0, kRoadSteps + 1));
+
+TEST_F(TutorialTest, TheHeroTutorialWaitsForTheEndOfABattleAndABattlesStartStopsIt) {
+    // The first mission is won, but the game was left before the hero's tutorial.
+    LocalStorageUtils::SetString("PlayerProgressData", R"({"CurrentLevel":0,"CurrentMission":1})");
+    Launch();
+    player.Tap("fightBtn");
+    Wait(2);
+    EXPECT_TRUE(ShowsNothing()) << "at the start of the battle";
+    EXPECT_FALSE(Tutorial().IsHaveStep()) << "at the start of the battle";
+    PlayBattle(player, false);
+    EXPECT_TRUE(ShowsNothing()) << "over the result";
+    EXPECT_FALSE(Tutorial().IsHaveStep()) << "over the result";
+    player.Tap("continueBtn");
+    player.Until([] { return ShownHint().has_value(); }, "the hand on the Heroes tab");
+
+    BattleController::Instance().BeginStartBattle(0);
+    Wait(1);
+    EXPECT_TRUE(ShowsNothing());
+
+    PlayBattle(player, false);
+    FinishRoad();
+    EXPECT_EQ(FirstHeroLevel(), 1);
+}
+
+TEST_F(TutorialTest, AStoppedRunTakesAwayAllItShowed) {
+    for (const int step : {0, 1}) {
+        Launch();
+        for (int done = 0; done < step; ++done) FollowHint(player);
+        player.Until([] { return ShownHint().has_value(); }, "a hand");
+        ASSERT_TRUE(Tutorial().boxDestinationTalk->IsActive());
+        ASSERT_EQ(Tutorial().focusItem->GetObject().IsActive(), step == 1);
+        Tutorial().StartTutorial(*SOTutorial::Tutorials().at(TutorialType::FirstUnit));
+        EXPECT_TRUE(ShowsNothing()) << "at step " << step;
+        EXPECT_TRUE(Scenes::FindFirst<TutorialClickHandler>() == nullptr) << "a click catcher left on its target";
+    }
+}
+
+}  // namespace
+}  // namespace tuskwatch
