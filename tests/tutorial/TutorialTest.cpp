@@ -10,6 +10,8 @@
 #include "data/model/PlayerModel.h"
 #include "data/player/SOPlayerData.h"
 #include "data/player/SOUnitPlayerHexa.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "lab/Follow.h"
 #include "lab/Muster.h"
@@ -209,6 +211,45 @@ TEST_F(TutorialTest, AStoppedRunTakesAwayAllItShowed) {
         EXPECT_TRUE(ShowsNothing()) << "at step " << step;
         EXPECT_TRUE(Scenes::FindFirst<TutorialClickHandler>() == nullptr) << "a click catcher left on its target";
     }
+}
+
+TEST_F(TutorialTest, ADropBeforeTheGridStepsFirstEntryIsRefused) {
+    Launch();
+    player.Until([] { return ShownHint().has_value(); }, "the first hand");
+    // The run starts again, and reaches the step's first entry only in the next frame.
+    Tutorial().CheckTutorial();
+    ASSERT_TRUE(WaitUntil([] { return Tutorial().HaveItemTut(); }));
+    EXPECT_FALSE(Tutorial().IsPlaceCorrect({3, 3}));
+}
+
+TEST_F(TutorialTest, TheSpotlightShrinksOntoItsTargetWithTheShadeMeetingItsEdges) {
+    const auto onScreen = [](const LayoutRect& part) {
+        return ScreenRectOf(part.GetObject(), part.WorldRect()).value();
+    };
+    const auto near = [](float a, float b) { return std::abs(a - b) < 1.5f; };
+    // The shade stops at the screen's edges, where the hole may reach beyond them.
+    const auto onScreenX = [](float x) { return std::clamp(x, 0.0f, 1080.0f); };
+    const auto onScreenY = [](float y) { return std::clamp(y, 0.0f, 2160.0f); };
+    Launch();
+    const Hint place = (player.Until([] { return ShownHint().has_value(); }, "the first hand"), *ShownHint());
+    player.Drag(place.at, *place.to);
+
+    const FocusItem& focus = *Tutorial().focusItem;
+    player.Until([&] { return focus.GetObject().IsActive(); }, "the spotlight");
+    for (int frame = 0; frame < 40; ++frame, Frames()) {
+        const Rect hole = onScreen(*focus.focusTrs);
+        EXPECT_TRUE(near(onScreen(*focus.leftTrs).max.x, onScreenX(hole.min.x)) &&
+                    near(onScreen(*focus.rightTrs).min.x, onScreenX(hole.max.x)) &&
+                    near(onScreen(*focus.upTrs).min.y, onScreenY(hole.max.y)) &&
+                    near(onScreen(*focus.downTrs).max.y, onScreenY(hole.min.y)))
+            << "frame " << frame;
+    }
+    // On the reference screen a canvas unit is a pixel: the hole is the Fight button and 20 more on every side.
+    const Rect target = onScreen(GridController::Instance().GetShopItem().fightBtn->GetRect());
+    const Rect hole = onScreen(*focus.focusTrs);
+    EXPECT_TRUE(near(hole.min.x, target.min.x - 20) && near(hole.max.x, target.max.x + 20) &&
+                near(hole.min.y, target.min.y - 20) && near(hole.max.y, target.max.y + 20));
+    EXPECT_TRUE(target.Contains(ShownHint()->at));
 }
 
 }  // namespace
