@@ -66,9 +66,30 @@ protected:
             PlayBattle(player, true);
             return true;
         }
+        if (checksTalkBox) ExpectTalkClearOfTheHand();
         FollowHint(player);
         return true;
     }
+
+    /// Once the hand and the hole have settled, neither they nor the hand's points lie under the talk box.
+    void ExpectTalkClearOfTheHand() {
+        Wait(0.6f);
+        const std::optional<Hint> hint = ShownHint();
+        const TutorialController& tutorial = Tutorial();
+        if (!hint || !tutorial.boxDestinationTalk->IsActive()) return;
+        const auto onScreen = [](const LayoutRect& rect) {
+            return ScreenRectOf(rect.GetObject(), rect.WorldRect()).value();
+        };
+        const Rect box = onScreen(tutorial.boxDestinationTalk->GetRect());
+        EXPECT_FALSE(box.Contains(hint->at));
+        EXPECT_FALSE(hint->to && box.Contains(*hint->to));
+        if (tutorial.focusItem->GetObject().IsActive()) {
+            const Vec2 shared = Intersection(box, onScreen(*tutorial.focusItem->focusTrs)).Size();
+            EXPECT_EQ(shared.x * shared.y, 0) << "the talk box covers the spotlight's hole";
+        }
+    }
+
+    bool checksTalkBox = false;
 
     void FinishRoad() {
         for (int step = 0; TakeStep(); ++step) ASSERT_LT(step, 3 * kRoadSteps) << "the tutorial goes round in circles";
@@ -159,6 +180,39 @@ TEST_F(TutorialTest, WrongShapesWrongCellsAndTapsBesideTheSpotlightChangeNothing
     EXPECT_TRUE(IsOver());
     EXPECT_GE(FirstHeroLevel(), 1);
 }
+
+struct Screen {
+    Vec2Int size;
+    int insetTop = 0;
+    int insetBottom = 0;
+    uint64_t seed = 1;
+};
+
+/// On every shape of screen, and whatever the dice, the hand alone leads a new player to a won mission and an upgraded
+/// hero, and the talk box stays clear of what it talks about.
+class TutorialRoadTest : public TutorialTest, public testing::WithParamInterface<Screen> {};
+
+TEST_P(TutorialRoadTest, FollowingTheHandWinsTheFirstMissionAndUpgradesTheFirstHero) {
+    device.screen = GetParam().size;
+    device.insetTop = GetParam().insetTop;
+    device.insetBottom = GetParam().insetBottom;
+    device.seed = GetParam().seed;
+    checksTalkBox = true;
+    Launch();
+    FinishRoad();
+    EXPECT_NE(PlayerModel::ProgressData().CurrentAmount(), 0) << "the first mission was lost";
+    EXPECT_EQ(FirstHeroLevel(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialRoadTest,
+                         testing::Values(Screen{{1080, 2160}}, Screen{{1080, 2400}, 120, 60, 2},
+                                         Screen{{1536, 2048}, 0, 0, 3}, Screen{{1080, 2160}, 0, 0, 4},
+                                         Screen{{1080, 2160}, 0, 0, 5}, Screen{{1080, 2160}, 0, 0, 6}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                             const Screen& screen = info.param;
+                             return fmt::format("{}x{}_insets{}_{}_seed{}", screen.size.x, screen.size.y,
+                                                screen.insetTop, screen.insetBottom, screen.seed);
+                         });
 
 /// A player who quits after each number of steps, and plays on after the game has started again.
 class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<int> {};
