@@ -63,6 +63,7 @@ void TutorialController::StartDue(bool isInBattle) {
 
 void TutorialController::StartTutorial(SOTutorialType& tutorial) {
     StopTutorial();
+    _currentTutType = tutorial.tutorialType;
     _tutorialRoutine = StartRoutine(IERunTutorial(&tutorial));
 }
 

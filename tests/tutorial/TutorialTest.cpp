@@ -244,6 +244,7 @@ TEST_F(TutorialTest, TheHeroTutorialWaitsForTheEndOfABattleAndABattlesStartStops
     EXPECT_FALSE(Tutorial().IsHaveStep()) << "over the result";
     player.Tap("continueBtn");
     player.Until([] { return ShownHint().has_value(); }, "the hand on the Heroes tab");
+    EXPECT_EQ(Tutorial().CurrentTutType(), TutorialType::HeroUpgrade);
 
     BattleController::Instance().BeginStartBattle(0);
     Wait(1);
