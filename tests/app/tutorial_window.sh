@@ -60,8 +60,6 @@ point("upgrade", upgrade["hint"]["at"])
 PY
 at() { awk -v name="$1" '$1 == name {print $2, $3}' "$scratch/points"; }
 
-# saved KEY: the closed save holds that key.
-saved() { [ "$(sqlite3 "file:$TUSKWATCH_HOME/save.db?immutable=1" "SELECT count(*) FROM prefs WHERE key = '$1'")" = 1 ]; }
 find_window() { window=$(xdotool search --onlyvisible --name '^Tuskwatch$'); }
 tap() { xdotool mousemove --window "$window" $(at "$1") click 1; sleep 0.4; }
 drag() {
