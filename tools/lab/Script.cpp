@@ -6,6 +6,7 @@
 #include "core/storage/LocalStorageUtils.h"
 #include "engine/base/Parse.h"
 #include "lab/Dump.h"
+#include "lab/Follow.h"
 #include "lab/Muster.h"
 #include "lab/Session.h"
 #include "lab/Sight.h"
@@ -102,6 +103,7 @@ public:
         if (command == "fight") return FightWave(_session);
         if (command == "battle") return PlayBattle(_session, true);
         if (command == "surrender") return PlayBattle(_session, false);
+        if (command == "follow") return FollowHint(_session);
         if (command == "dump") return Print(Dump());
         throw LabFailure("There is no such command.");
     }
