@@ -53,7 +53,9 @@ TEST_F(DumpTest, AScriptCanBuyAndPlaceByWhatItReads) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : dump.AsObject()) keys.push_back(key);
     EXPECT_THAT(keys, UnorderedElementsAre("state", "map", "mission", "wave", "characters", "currencies", "texts",
-                                           "buttons", "offers", "cells"));
+                                           "buttons", "offers", "cells", "hint"));
+    // Past every tutorial the hand asks for nothing.
+    EXPECT_TRUE(dump["hint"].IsNull());
     EXPECT_EQ(dump["state"].AsText(), "StartBattle");
     EXPECT_EQ(dump["wave"].AsInt(), 1);
     EXPECT_EQ(dump["currencies"].Find("GoldCoin")->AsFloat(), PlayerModel::PlayerGoldCoin().Value());
