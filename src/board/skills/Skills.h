@@ -2,6 +2,7 @@
 
 #include "board/skills/ItemSkill.h"
 #include "board/skills/SkillDamage.h"
+#include "engine/scene/Template.h"
 
 namespace tuskwatch {
 
@@ -42,6 +43,7 @@ protected:
 class SkillSpeedUp : public ItemSkill {
 public:
     float speedBoost = 0;  ///< share of each clock's base speed
+    Template<> boostVfx;   ///< played on each clock that it speeds up
 
     void Describe(Fields& fields) override;
 
