@@ -78,6 +78,11 @@ void SkillSpeedUp::Cast(GridNode& cell) {
     });
 }
 
+void SkillSpeedUp::OnEndFight() {
+    ItemSkill::OnEndFight();
+    WzPool::DeSpawnAll(boostVfx);
+}
+
 void SkillSpeedUp::Describe(Fields& fields) {
     ItemSkill::Describe(fields);
     fields.Required("speedBoost", speedBoost);

@@ -49,6 +49,8 @@ public:
 
 protected:
     void Cast(GridNode& cell) override;
+    /// The boost ends with the fight, and so does its whirl.
+    void OnEndFight() override;
 };
 
 }  // namespace tuskwatch
