@@ -5,10 +5,12 @@
 #include "board/skills/LightningEffectRenderer.h"
 #include "board/skills/Skills.h"
 #include "board/skills/Zones.h"
+#include "core/pool/WzPoolers.h"
 #include "data/Constant.h"
 #include "data/TimeController.h"
 #include "engine/flow/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sound/AudioSource.h"
@@ -264,7 +266,12 @@ TEST_P(FightEndTest, NothingOfAFightGoesOn) {
     Melee().spawnRate = 9.5f;
     const ItemUnit& hero = Put<ItemUnit>(Melee(), kDown);
     const auto& lightning = PutSkill<SkillLightning>(SkillType::LightningStrike, kUp);
-    PutSkill(SkillType::SpeedUp, kDownLeft);
+    const auto& speedUp = PutSkill<SkillSpeedUp>(SkillType::SpeedUp, kDownLeft);
+    const auto whirls = [&speedUp] {
+        return std::ranges::count_if(Running<ParticleSystem>(), [&speedUp](const ParticleSystem* effect) {
+            return WzPoolers::Instance().GetKeyFromClone(effect->GetObject()) == speedUp.boostVfx.Asset();
+        });
+    };
     PutSkill(SkillType::Poison, kUpLeft);
     PutSkill(SkillType::Poison, kUpRight);
     const ItemClock& clock = On<ItemClock>(kCenter);
@@ -278,8 +285,10 @@ TEST_P(FightEndTest, NothingOfAFightGoesOn) {
     ASSERT_TRUE(WaitUntil([] { return PoisonSounds() == 2; }));
     for (const Vec2Int cell : {kDown, kUp, kDownLeft}) Fire(cell);
     Wait(0.15f);
+    ASSERT_GT(whirls(), 0);
 
     BattleController::SetStateBattle(GetParam());
+    EXPECT_EQ(whirls(), 0);
 
     EXPECT_TRUE(Running<MudZone>().empty());
     EXPECT_EQ(PoisonSounds(), 0);

@@ -7,6 +7,7 @@
 #include "engine/base/Parse.h"
 #include "engine/flow/Time.h"
 #include "lab/Dump.h"
+#include "lab/Follow.h"
 #include "lab/HeldFight.h"
 #include "lab/Muster.h"
 #include "lab/Session.h"
@@ -105,6 +106,7 @@ public:
         if (command == "battle") return PlayBattle(_session, true);
         if (command == "surrender") return PlayBattle(_session, false);
         if (command == "hold") return Hold(arguments.Numbers(2));
+        if (command == "follow") return FollowHint(_session);
         if (command == "dump") return Print(Dump());
         throw LabFailure("There is no such command.");
     }
