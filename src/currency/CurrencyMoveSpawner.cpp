@@ -1,6 +1,5 @@
 #include "currency/CurrencyMoveSpawner.h"
 
-#include "audio/AudioManager.h"
 #include "core/pool/WzPool.h"
 #include "currency/PlayerCurrencyView.h"
 #include "engine/flow/Tween.h"
@@ -59,7 +58,6 @@ void CurrencyMoveSpawner::SpawnItem(const Template<>& source, Vec2 target, int s
 void CurrencyMoveSpawner::Land(Object& coin) {
     // Counted as they land, not as they left: a coin that scattered towards the counter overtakes earlier ones.
     ++_landed;
-    AudioManager::PlayAudio(AudioClipType::CoinDrop);
     const float stepped = _beginValue + _stepValue * static_cast<float>(_landed);
     const float partial = _isLoot ? stepped : std::floor(stepped);
     if (_onArrive) _onArrive(_landed == _spawnCount ? _finalValue : partial);

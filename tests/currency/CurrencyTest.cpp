@@ -6,8 +6,6 @@
 #include "currency/PlayerCurrencyView.h"
 #include "data/model/PlayerModel.h"
 #include "engine/canvas/Image.h"
-#include "engine/scene/Scenes.h"
-#include "engine/sound/AudioSource.h"
 #include "support/InterfaceTest.h"
 
 namespace tuskwatch {
@@ -23,12 +21,6 @@ protected:
     static void BeginBattle() { BattleController::OnStartBattle().Dispatch(0); }
     static std::vector<CurrencyMoveSpawner*> Effects() {
         return ObjectFinder::Instance().GetObject().GetComponentsInChildren<CurrencyMoveSpawner>();
-    }
-
-    static bool Clinks() {
-        return std::ranges::any_of(Scenes::FindAll<AudioSource>(), [](const AudioSource* source) {
-            return source->IsPlaying() && source->Clip() && source->Clip()->Key().starts_with("sound/coindrop");
-        });
     }
 
     /// Sets the amount without any effect.
@@ -96,11 +88,9 @@ TEST_F(CurrencyTest, TheCountersFollowTheBattleAndAHiddenOneCatchesUpWithoutCoin
 TEST_F(CurrencyTest, AGainIsSavedAtOnceAndCountedUpCoinByCoin) {
     BeginBattle();
     Own(GoldCoin, 100);
-    EXPECT_FALSE(Clinks());
     CurrencyController::AddCurrency(GoldCoin, 12);
     EXPECT_EQ(PlayerModel::PlayerGoldCoin().Value(), 112);
     EXPECT_EQ(Readings(Counters().goldCoin), (Texts{"100", "104", "108", "112"}));
-    EXPECT_TRUE(Clinks()) << "as the last coin lands";
 
     CurrencyController::AddCurrency(GoldCoin, 1000);
     Wait(0.6f);
