@@ -101,7 +101,11 @@ void BaseShapeOnGrid::Dragging(Vec2 pos) {
     for (GridNode* node : _currentNodesDragging) {
         if (node) node->SetCanPlace(fits);
     }
-    GetTransform().SetLocalScale(IsInGrid() ? Vec2{1} : _baseScale);
+    const bool inGrid = IsInGrid();
+    GetTransform().SetLocalScale(inGrid ? Vec2{1} : _baseScale);
+    if (IsClock()) {
+        for (const NodeOnItem* visual : _nodeOnItems) visual->ShowPicture(!inGrid);
+    }
 }
 
 bool BaseShapeOnGrid::IsInGrid() const {
@@ -114,6 +118,7 @@ Signal<std::optional<Vec2Int>>& BaseShapeOnGrid::OnTriggerItem() {
 
 void BaseShapeOnGrid::EndDrag() {
     _isDragging = false;
+    for (const NodeOnItem* visual : _nodeOnItems) visual->ShowPicture(true);
     _currentNodesDragging.clear();
     sortingGroup->SetEnabled(false);
     _currentNodeBase = GridController::Instance().WorldToGrid(GetTransform().Position());
