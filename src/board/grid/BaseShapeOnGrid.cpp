@@ -17,6 +17,8 @@ namespace tuskwatch {
 namespace {
 
 constexpr float kLandingSeconds = 0.15f;
+/// A token held over the board stands a little proud of the cells, and settles as it lands.
+constexpr float kHeldTokenScale = 1.12f;
 
 }  // namespace
 
@@ -102,7 +104,7 @@ void BaseShapeOnGrid::Dragging(Vec2 pos) {
         if (node) node->SetCanPlace(fits);
     }
     const bool inGrid = IsInGrid();
-    GetTransform().SetLocalScale(inGrid ? Vec2{1} : _baseScale);
+    GetTransform().SetLocalScale(inGrid ? Vec2{IsClock() ? 1 : kHeldTokenScale} : _baseScale);
     if (IsClock()) {
         for (const NodeOnItem* visual : _nodeOnItems) visual->ShowPicture(!inGrid);
     }
@@ -129,6 +131,7 @@ void BaseShapeOnGrid::SlapPos(Vec2 pos) {
         GridNode::OnUpdateGridNode().Dispatch();
         for (NodeOnItem* visual : _nodeOnItems) visual->TriggerEffect();
     });
+    Tweens::Scale(GetTransform(), 1.0f, kLandingSeconds).SetEase(Ease::OutQuad);
 }
 
 void BaseShapeOnGrid::BackToBase() {
