@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kLandingSeconds = 0.15f;
 /// A token held over the board stands a little proud of the cells, and settles as it lands.
-constexpr float kHeldTokenScale = 1.12f;
+constexpr float kHeldTokenScale = 1.2f;
 
 }  // namespace
 
