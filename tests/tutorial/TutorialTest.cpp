@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "battle/BattleController.h"
 #include "board/grid/BaseShapeOnGrid.h"
 #include "board/grid/GridController.h"
@@ -160,7 +162,14 @@ TEST_F(TutorialTest, WrongShapesWrongCellsAndTapsBesideTheSpotlightChangeNothing
                     EXPECT_TRUE(Sight::Shows("Select item as instructed"));
                 }
             }
-            for (const Vec2 beside : {hint->at + Vec2{0, 320}, hint->at + Vec2{0, 640}}) {
+            // Above, below and to either side: the board, the shop's other slots and buttons, the tabs, other heroes.
+            const FocusItem& focus = *Tutorial().focusItem;
+            const Rect hole = focus.GetObject().IsActive()
+                                  ? ScreenRectOf(focus.GetObject(), focus.focusTrs->WorldRect()).value()
+                                  : Rect{hint->at, hint->at};
+            for (const Vec2 offset : {Vec2{0, 320}, Vec2{0, 640}, Vec2{0, -320}, Vec2{350, 0}, Vec2{-350, 0}}) {
+                const Vec2 beside = hint->at + offset;
+                if (hole.Contains(beside) || !Rect{Vec2{0}, Vec2{device.screen}}.Contains(beside)) continue;
                 player.Tap(beside);
                 Wait(0.3f);
                 EXPECT_EQ(progress(), before) << "a tap beside the spotlight";
@@ -253,6 +262,39 @@ TEST_F(TutorialTest, TheHeroTutorialWaitsForTheEndOfABattleAndABattlesStartStops
     PlayBattle(player, false);
     FinishRoad();
     EXPECT_EQ(FirstHeroLevel(), 1);
+}
+
+TEST_F(TutorialTest, EveryStartOwesTheFirstMissionsTutorialsUntilItIsWonAndLeavesTheHerosAsStored) {
+    const auto start = [this] {
+        Launch();
+        player.Until([] { return TutorialController::Existing() != nullptr; }, "the main scene");
+    };
+    start();
+    EXPECT_FALSE(LocalStorageUtils::HasKey("Tut_HeroUpgrade")) << "on a new save";
+    for (const SOTutorialType* tutorial : SOTutorial::Instance()->tutorials) EXPECT_FALSE(tutorial->IsComplete());
+
+    const std::array firstMission{"Tut_FirstUnit", "Tut_UnitAndSkill", "Tut_ShowAllItem"};
+    const struct {
+        bool isWon;
+        bool isHeroDone;
+    } rows[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    for (const auto& [isWon, isHeroDone] : rows) {
+        LocalStorageUtils::SetString("PlayerProgressData",
+                                     fmt::format(R"({{"CurrentLevel":0,"CurrentMission":{}}})", isWon ? 1 : 0));
+        for (const char* key : firstMission) LocalStorageUtils::SetBoolean(key, !isWon);
+        LocalStorageUtils::SetBoolean("Tut_HeroUpgrade", isHeroDone);
+        start();
+        for (const char* key : firstMission) EXPECT_EQ(LocalStorageUtils::GetBoolean(key), isWon) << key;
+        EXPECT_EQ(LocalStorageUtils::GetBoolean("Tut_HeroUpgrade"), isHeroDone) << "won: " << isWon;
+    }
+}
+
+TEST_F(TutorialTest, OnlyTheLastEntryThatFillsASlotEndsAGridStep) {
+    SOGridTutorial step;
+    step.items = {ItemTutorial{}, ItemTutorial{.isNull = true}, ItemTutorial{}, ItemTutorial{.isNull = true}};
+    std::vector<bool> isLast;
+    for (const ItemTutorial& entry : step.items) isLast.push_back(step.IsLastStep(entry));
+    EXPECT_THAT(isLast, testing::ElementsAre(false, false, true, false));
 }
 
 TEST_F(TutorialTest, AStoppedRunTakesAwayAllItShowed) {
