@@ -341,12 +341,37 @@ TEST_F(TutorialTest, TheSpotlightShrinksOntoItsTargetWithTheShadeMeetingItsEdges
                     near(onScreen(*focus.downTrs).max.y, onScreenY(hole.min.y)))
             << "frame " << frame;
     }
-    // On the reference screen a canvas unit is a pixel: the hole is the Fight button and 20 more on every side.
-    const Rect target = onScreen(GridController::Instance().GetShopItem().fightBtn->GetRect());
+    // On the reference screen a canvas unit is a pixel: the hole is centred on the Fight button, which stands in the
+    // world, with a hundred pixels to each of its world units and 20 more on every side.
+    const LayoutRect& button = GridController::Instance().GetShopItem().fightBtn->GetRect();
+    const Rect target = onScreen(button);
     const Rect hole = onScreen(*focus.focusTrs);
-    EXPECT_TRUE(near(hole.min.x, target.min.x - 20) && near(hole.max.x, target.max.x + 20) &&
-                near(hole.min.y, target.min.y - 20) && near(hole.max.y, target.max.y + 20));
+    const Vec2 size = button.WorldRect().Size() * 100.0f + Vec2{40};
+    EXPECT_TRUE(near(hole.Center().x, target.Center().x) && near(hole.Center().y, target.Center().y));
+    EXPECT_TRUE(near(hole.Size().x, size.x) && near(hole.Size().y, size.y));
     EXPECT_TRUE(target.Contains(ShownHint()->at));
+}
+
+TEST_F(TutorialTest, WithoutItsShadeTheSpotlightShowsTheHandAloneOnceTheHoleHasShrunk) {
+    Launch();
+    player.Until([] { return ShownHint().has_value(); }, "the first hand");
+    // A target that stands in the world, a unit wide and half a unit high.
+    LayoutRect& target = GridController::Instance().GetShopItem().fightBtn->GetRect();
+    target.SetSize({100, 50});
+    SOUIWorldTutorial step;
+    FocusItem& focus = *Tutorial().focusItem;
+    focus.ShowViewUiWord(target, step, true);
+
+    const auto isShown = [](const Object& part) { return part.IsActive(); };
+    Wait(0.3f);
+    EXPECT_FALSE(isShown(*focus.hand)) << "while the hole shrinks";
+    Wait(0.2f);
+    EXPECT_TRUE(isShown(*focus.hand));
+    for (const LayoutRect* part : {focus.leftTrs, focus.rightTrs, focus.upTrs, focus.downTrs, focus.focusTrs}) {
+        EXPECT_FALSE(isShown(part->GetObject()));
+    }
+    EXPECT_FALSE(isShown(focus.shield->GetObject()));
+    EXPECT_EQ(focus.focusTrs->Size(), Vec2(140, 90));
 }
 
 }  // namespace
