@@ -341,14 +341,12 @@ TEST_F(TutorialTest, TheSpotlightShrinksOntoItsTargetWithTheShadeMeetingItsEdges
                     near(onScreen(*focus.downTrs).max.y, onScreenY(hole.min.y)))
             << "frame " << frame;
     }
-    // On the reference screen a canvas unit is a pixel: the hole is centred on the Fight button, which stands in the
-    // world, with a hundred pixels to each of its world units and 20 more on every side.
-    const LayoutRect& button = GridController::Instance().GetShopItem().fightBtn->GetRect();
-    const Rect target = onScreen(button);
+    // On the reference screen a canvas unit is a pixel: the hole is the Fight button, which stands in the world, and
+    // 20 more on every side, so that its frame never covers the button.
+    const Rect target = onScreen(GridController::Instance().GetShopItem().fightBtn->GetRect());
     const Rect hole = onScreen(*focus.focusTrs);
-    const Vec2 size = button.WorldRect().Size() * 100.0f + Vec2{40};
-    EXPECT_TRUE(near(hole.Center().x, target.Center().x) && near(hole.Center().y, target.Center().y));
-    EXPECT_TRUE(near(hole.Size().x, size.x) && near(hole.Size().y, size.y));
+    EXPECT_TRUE(near(hole.min.x, target.min.x - 20) && near(hole.max.x, target.max.x + 20) &&
+                near(hole.min.y, target.min.y - 20) && near(hole.max.y, target.max.y + 20));
     EXPECT_TRUE(target.Contains(ShownHint()->at));
 }
 
@@ -371,7 +369,9 @@ TEST_F(TutorialTest, WithoutItsShadeTheSpotlightShowsTheHandAloneOnceTheHoleHasS
         EXPECT_FALSE(isShown(part->GetObject()));
     }
     EXPECT_FALSE(isShown(focus.shield->GetObject()));
-    EXPECT_EQ(focus.focusTrs->Size(), Vec2(140, 90));
+    // A world unit is 112.5 pixels on the reference screen.
+    EXPECT_NEAR(focus.focusTrs->Size().x, 152.5f, 0.01f);
+    EXPECT_NEAR(focus.focusTrs->Size().y, 96.25f, 0.01f);
 }
 
 }  // namespace

@@ -19,8 +19,6 @@ constexpr float kHoleSeconds = 0.4f;
 constexpr Vec2 kPadding{40, 40};
 constexpr Vec2 kBeyondScreenBefore{200, 200};
 constexpr Vec2 kBeyondScreenAfter{200, 800};
-/// A target that stands in the world is sized as if the interface counted a hundred to the world unit.
-constexpr float kCanvasUnitsPerWorldUnit = 100;
 
 }  // namespace
 
@@ -56,8 +54,7 @@ void FocusItem::Open(Target target, SOBaseTutorialStep& step, bool hideBlack) {
 void FocusItem::Aim(Target target) {
     _target = target;
     const Rect bounds = target.Bounds();
-    const Vec2 size = target.isInWorld ? bounds.Size() * kCanvasUnitsPerWorldUnit : bounds.Size() / holderTrs->Scale();
-    ShowViews(bounds.Center(), size + kPadding);
+    ShowViews(bounds.Center(), bounds.Size() / holderTrs->Scale() + kPadding);
 }
 
 Tween FocusItem::ShowViews(Vec2 position, Vec2 pivotDeltaSize) {
