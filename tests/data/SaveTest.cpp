@@ -100,6 +100,19 @@ TEST_F(SaveTest, ADamagedEntryIsSetAsideAndTheRestIsKept) {
     }
 }
 
+TEST_F(SaveTest, ARecordThatLacksMembersIsKeptWithTheirDefaults) {
+    FillSave();
+    for (const auto& [key, text] : {
+             std::pair{"notify_pending", R"({"Items":[{"id":1,"text":"Come back"}]})"},
+             {"notifyId", R"({"Items":[{"notifyId":2}]})"},
+             {"PlayerProgressData", "{}"},
+         }) {
+        LocalStorageUtils::SetString(key, text);
+        Restart();
+        EXPECT_EQ(LocalStorageUtils::GetString(key), text) << key;
+    }
+}
+
 TEST_F(SaveTest, AWrongOrMissingKeyStopsTheGameAndChangesNothing) {
     FillSave();
     for (const char* key : {"AAAAAAAAAAAAAAAAAAAAAA==", "too short"}) {
