@@ -2,8 +2,9 @@
 // or on the text under the cipher (numbers and records).
 //
 // The first byte picks the key, and its top bit says that the rest is the stored text itself. The start-up check must
-// keep what the key's reader reads, set aside what it does not, and let nothing else out.
+// keep what the key's reader reads, set aside what it does not, and let nothing else out. A number read is finite.
 
+#include <cmath>
 #include <functional>
 
 #include <utf8cpp/utf8.h>
@@ -28,46 +29,68 @@ namespace {
 
 using namespace LocalStorageUtils;
 
-/// One key of each kind, and how the game reads it. A reader raises `std::invalid_argument` on what it cannot read.
+/// One key of each kind, and how the game reads it. A reader raises `std::invalid_argument` on what it cannot read,
+/// and gives the fractional number that it read, if any.
 struct Entry {
     std::string key;
-    std::function<void(const std::string&)> read;
+    std::function<float(const std::string&)> read;
     std::string example;  ///< its text in a save that the game wrote
 };
 
 template <class T>
-void ReadRecord(const std::string& key) {
+float ReadRecord(const std::string& key) {
     JsonHelper::RecordFromJson<T>(GetString(key));
+    return 0;
 }
 
-void ReadPendingNotifications(const std::string&) {
+template <class T>
+float ReadList(const std::string& key) {
+    JsonHelper::FromJson<T>(GetString(key));
+    return 0;
+}
+
+float ReadText(const std::string& key) {
+    GetString(key);
+    return 0;
+}
+
+float ReadSpeedUp(const std::string& key) {
+    return JsonHelper::RecordFromJson<SaveTimeData>(GetString(key)).timeCounter;
+}
+
+float ReadPendingNotifications(const std::string&) {
     Object& holder = Object::Create("notifications");
     holder.SetActive(false);
     holder.AddComponent<LoggedNotifications>().Awake();
     holder.Destroy();
+    return 0;
+}
+
+template <auto Get>
+float ReadNumber(const std::string& key) {
+    return static_cast<float>(Get(key, {}));
 }
 
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
-        {std::string(GameTime::Key), [](const std::string& key) { GetLong(key); }, "1798675200"},
-        {std::string(Constant::MusicKey), [](const std::string& key) { GetBoolean(key); }, "1"},
-        {std::string(Constant::SoundKey), [](const std::string& key) { GetBoolean(key); }, "0"},
-        {std::string(Constant::EnableSpeedUp), [](const std::string& key) { GetFloat(key); }, "1.5"},
-        {fmt::format("{}_GoldCoin", Constant::CurrencyKey), [](const std::string& key) { GetFloat(key); }, "1234.5"},
-        {std::string(TimeController::Key), ReadRecord<SaveTimeData>, R"({"timeCounter":612.5,"isX2Speed":true})"},
+        {std::string(GameTime::Key), ReadNumber<GetLong>, "1798675200"},
+        {std::string(Constant::MusicKey), ReadNumber<GetBoolean>, "1"},
+        {std::string(Constant::SoundKey), ReadNumber<GetBoolean>, "0"},
+        {std::string(Constant::EnableSpeedUp), ReadNumber<GetFloat>, "1.5"},
+        {fmt::format("{}_GoldCoin", Constant::CurrencyKey), ReadNumber<GetFloat>, "1234.5"},
+        {std::string(TimeController::Key), ReadSpeedUp, R"({"timeCounter":612.5,"isX2Speed":true})"},
         {"PlayerProgressData", ReadRecord<PlayerProgressData>, R"({"CurrentLevel":2,"CurrentMission":7})"},
-        {"normal_up_Rider_Tow", [](const std::string& key) { GetInt(key); }, "12"},
-        {"normal_unlock_Rider_Tow", [](const std::string& key) { GetBoolean(key); }, "1"},
+        {"normal_up_Rider_Tow", ReadNumber<GetInt>, "12"},
+        {"normal_unlock_Rider_Tow", ReadNumber<GetBoolean>, "1"},
         {"pqp_4", ReadRecord<PlayerQuestProgress>,
          R"({"questId":4,"currentProgress":3,"isWeeklyQuest":false,"isCompleted":false,"isCollected":false})"},
-        {"f_pass_loading", [](const std::string& key) { GetInt(key); }, "1"},
-        {"Tut_HeroUpgrade", [](const std::string& key) { GetBoolean(key); }, "1"},
-        {"notifyId", [](const std::string& key) { JsonHelper::FromJson<NotifyIdWithChannel>(GetString(key)); },
-         R"({"Items":[{"channelId":"daily","notifyId":3}]})"},
-        {"time_first_install", [](const std::string& key) { GetLong(key); }, "1798675200"},
+        {"f_pass_loading", ReadNumber<GetInt>, "1"},
+        {"Tut_HeroUpgrade", ReadNumber<GetBoolean>, "1"},
+        {"notifyId", ReadList<NotifyIdWithChannel>, R"({"Items":[{"channelId":"daily","notifyId":3}]})"},
+        {"time_first_install", ReadNumber<GetLong>, "1798675200"},
         {"notify_pending", ReadPendingNotifications, R"({"Items":[{"id":2,"text":"Back: soon","due":"1798761600"}]})"},
-        {"notify_last_id", [](const std::string& key) { GetInt(key); }, "2"},
-        {std::string(DEVICE_ID), [](const std::string& key) { GetString(key); }, "5f1e0c2a-device"},
+        {"notify_last_id", ReadNumber<GetInt>, "2"},
+        {std::string(DEVICE_ID), ReadText, "5f1e0c2a-device"},
     };
     return entries;
 }
@@ -80,8 +103,7 @@ const std::string& SaveKey() {
 
 bool Reads(const Entry& entry) {
     try {
-        entry.read(entry.key);
-        return true;
+        return std::isfinite(entry.read(entry.key));
     } catch (const std::invalid_argument&) {
         return false;
     }
