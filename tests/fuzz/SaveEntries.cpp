@@ -29,12 +29,12 @@ namespace {
 
 using namespace LocalStorageUtils;
 
-/// One key of each kind, and how the game reads it. A reader raises `std::invalid_argument` on what it cannot read,
-/// and gives the fractional number that it read, if any.
+/// One key of each kind, how the game reads it and how it writes a value there. A reader raises
+/// `std::invalid_argument` on what it cannot read, and gives the fractional number that it read, if any.
 struct Entry {
     std::string key;
     std::function<float(const std::string&)> read;
-    std::string example;  ///< its text in a save that the game wrote
+    std::function<void(const std::string&)> write;
 };
 
 template <class T>
@@ -71,26 +71,56 @@ float ReadNumber(const std::string& key) {
     return static_cast<float>(Get(key, {}));
 }
 
+template <class T>
+std::function<void(const std::string&)> Write(void (*set)(std::string_view, T), T value) {
+    return [set, value](const std::string& key) { set(key, value); };
+}
+
+template <class T>
+std::function<void(const std::string&)> WriteRecord(T record) {
+    return [record](const std::string& key) { SetString(key, JsonHelper::RecordToJson(record)); };
+}
+
+template <class T>
+std::function<void(const std::string&)> WriteList(std::vector<T> records) {
+    return [records](const std::string& key) { SetString(key, JsonHelper::ToJson(records)); };
+}
+
+PlayerProgressData Progress() {
+    PlayerProgressData progress;
+    progress.CurrentLevel = 2;
+    progress.CurrentMission = 7;
+    return progress;
+}
+
+PlayerQuestProgress Quest() {
+    PlayerQuestProgress quest;
+    quest.questId = 4;
+    quest.currentProgress = 3;
+    return quest;
+}
+
 const std::vector<Entry>& Entries() {
+    constexpr int64_t kSecondsIn2027 = 1798761600;
     static const std::vector<Entry> entries = {
-        {std::string(GameTime::Key), ReadNumber<GetLong>, "1798675200"},
-        {std::string(Constant::MusicKey), ReadNumber<GetBoolean>, "1"},
-        {std::string(Constant::SoundKey), ReadNumber<GetBoolean>, "0"},
-        {std::string(Constant::EnableSpeedUp), ReadNumber<GetFloat>, "1.5"},
-        {fmt::format("{}_GoldCoin", Constant::CurrencyKey), ReadNumber<GetFloat>, "1234.5"},
-        {std::string(TimeController::Key), ReadSpeedUp, R"({"timeCounter":612.5,"isX2Speed":true})"},
-        {"PlayerProgressData", ReadRecord<PlayerProgressData>, R"({"CurrentLevel":2,"CurrentMission":7})"},
-        {"normal_up_Rider_Tow", ReadNumber<GetInt>, "12"},
-        {"normal_unlock_Rider_Tow", ReadNumber<GetBoolean>, "1"},
-        {"pqp_4", ReadRecord<PlayerQuestProgress>,
-         R"({"questId":4,"currentProgress":3,"isWeeklyQuest":false,"isCompleted":false,"isCollected":false})"},
-        {"f_pass_loading", ReadNumber<GetInt>, "1"},
-        {"Tut_HeroUpgrade", ReadNumber<GetBoolean>, "1"},
-        {"notifyId", ReadList<NotifyIdWithChannel>, R"({"Items":[{"channelId":"daily","notifyId":3}]})"},
-        {"time_first_install", ReadNumber<GetLong>, "1798675200"},
-        {"notify_pending", ReadPendingNotifications, R"({"Items":[{"id":2,"text":"Back: soon","due":"1798761600"}]})"},
-        {"notify_last_id", ReadNumber<GetInt>, "2"},
-        {std::string(DEVICE_ID), ReadText, "5f1e0c2a-device"},
+        {std::string(GameTime::Key), ReadNumber<GetLong>, Write(SetLong, kSecondsIn2027)},
+        {std::string(Constant::MusicKey), ReadNumber<GetBoolean>, Write(SetBoolean, true)},
+        {std::string(Constant::SoundKey), ReadNumber<GetBoolean>, Write(SetBoolean, false)},
+        {std::string(Constant::EnableSpeedUp), ReadNumber<GetFloat>, Write(SetFloat, 1.5f)},
+        {fmt::format("{}_GoldCoin", Constant::CurrencyKey), ReadNumber<GetFloat>, Write(SetFloat, 1234.5f)},
+        {std::string(TimeController::Key), ReadSpeedUp, WriteRecord(SaveTimeData{612.5f, true})},
+        {"PlayerProgressData", ReadRecord<PlayerProgressData>, WriteRecord(Progress())},
+        {"normal_up_Rider_Tow", ReadNumber<GetInt>, Write(SetInt, 12)},
+        {"normal_unlock_Rider_Tow", ReadNumber<GetBoolean>, Write(SetBoolean, true)},
+        {"pqp_4", ReadRecord<PlayerQuestProgress>, WriteRecord(Quest())},
+        {"f_pass_loading", ReadNumber<GetInt>, Write(SetInt, 1)},
+        {"Tut_HeroUpgrade", ReadNumber<GetBoolean>, Write(SetBoolean, true)},
+        {"notifyId", ReadList<NotifyIdWithChannel>, WriteList<NotifyIdWithChannel>({{"daily", 3}})},
+        {"time_first_install", ReadNumber<GetLong>, Write(SetLong, kSecondsIn2027)},
+        {"notify_pending", ReadPendingNotifications,
+         WriteList<PendingNotification>({{2, "Back: soon", kSecondsIn2027 + 3600}})},
+        {"notify_last_id", ReadNumber<GetInt>, Write(SetInt, 2)},
+        {std::string(DEVICE_ID), ReadText, [](const std::string&) { SetDeviceID("5f1e0c2a-device"); }},
     };
     return entries;
 }
@@ -120,8 +150,8 @@ void fuzz::WriteSeeds(const std::filesystem::path& folder) {
     EncryptUtils::LoadKey(SaveKey());
     for (size_t i = 0; i < Entries().size(); ++i) {
         const Entry& entry = Entries()[i];
-        SetString(entry.key, entry.example);
-        WriteSeed(folder, entry.key, static_cast<char>(i) + entry.example);
+        entry.write(entry.key);
+        WriteSeed(folder, entry.key, static_cast<char>(i) + GetString(entry.key));
         WriteSeed(folder, entry.key + ".stored", static_cast<char>(i | 0x80) + *Preferences::Get().Find(entry.key));
     }
     Preferences::Get().DeleteAll();
