@@ -82,11 +82,13 @@ TEST_F(SaveTest, ADamagedEntryIsSetAsideAndTheRestIsKept) {
         {"dv", sealed("\xff")},
         {"gameTime", sealed("1.5")},
         {"e_s_up", sealed("fast")},
+        {"s_c_key_Gem", sealed("NaN")},
         {"normal_up_Melee_One", sealed("")},
         {"Tut_1", sealed("true")},
         {"pqp_3", sealed("[]")},
         {"PlayerProgressData", sealed(R"({"CurrentLevel":"x"})")},
         {"TimeSpeedUp", sealed("{")},
+        {"TimeSpeedUp", sealed(R"({"timeCounter":1e300})")},
         {"notifyId", sealed(R"({"Items":[1]})")},
         {"notify_pending", sealed(R"({"Items":[{"id":1,"text":"Come back","due":"soon"}]})")},
         {"notify_last_id", sealed("one")},
@@ -97,6 +99,19 @@ TEST_F(SaveTest, ADamagedEntryIsSetAsideAndTheRestIsKept) {
         EXPECT_FALSE(LocalStorageUtils::HasKey(key)) << key;
         EXPECT_THAT(logLines, Contains(HasSubstr('"' + key + '"')));
         EXPECT_EQ(PlayerModel::PlayerGoldCoin().Value(), 25);
+    }
+}
+
+TEST_F(SaveTest, ARecordThatLacksMembersIsKeptWithTheirDefaults) {
+    FillSave();
+    for (const auto& [key, text] : {
+             std::pair{"notify_pending", R"({"Items":[{"id":1,"text":"Come back"}]})"},
+             {"notifyId", R"({"Items":[{"notifyId":2}]})"},
+             {"PlayerProgressData", "{}"},
+         }) {
+        LocalStorageUtils::SetString(key, text);
+        Restart();
+        EXPECT_EQ(LocalStorageUtils::GetString(key), text) << key;
     }
 }
 

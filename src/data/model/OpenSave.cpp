@@ -11,35 +11,12 @@
 #include "data/quest/PlayerQuestProgress.h"
 #include "engine/base/StartupError.h"
 #include "engine/storage/Preferences.h"
+#include "services/notifications/LoggedNotifications.h"
+#include "services/notifications/NotifyUtils.h"
 
 namespace tuskwatch {
 
 namespace {
-
-/// The members of one scheduled notification.
-struct NotifyRecord {
-    std::string channelId;
-    int notifyId = 0;
-
-    void Serialize(RecordFields& fields) {
-        fields("channelId", channelId);
-        fields("notifyId", notifyId);
-    }
-};
-
-/// The members of one notification that the logged service still has to deliver.
-struct PendingRecord {
-    int id = 0;
-    std::string text;
-    std::string due;  ///< seconds, as a long
-
-    void Serialize(RecordFields& fields) {
-        fields("id", id);
-        fields("text", text);
-        fields("due", due);
-        NumberText::ParseLong(due);
-    }
-};
 
 template <auto Parse>
 void Try(std::string_view text) {
@@ -65,9 +42,9 @@ constexpr KeyKind kKeyKinds[] = {
     {"pqp_", Try<JsonHelper::RecordFromJson<PlayerQuestProgress>>},
     {"f_pass_loading", Try<NumberText::ParseInt>},
     {"Tut_", Try<NumberText::ParseInt>},
-    {"notifyId", Try<JsonHelper::FromJson<NotifyRecord>>},
+    {"notifyId", Try<JsonHelper::FromJson<NotifyIdWithChannel>>},
     {"time_first_install", Try<NumberText::ParseLong>},
-    {"notify_pending", Try<JsonHelper::FromJson<PendingRecord>>},
+    {"notify_pending", Try<JsonHelper::FromJson<PendingNotification>>},
     {"notify_last_id", Try<NumberText::ParseInt>},
 };
 
