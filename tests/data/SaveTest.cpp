@@ -2,9 +2,11 @@
 
 #include "core/storage/EncryptUtils.h"
 #include "data/TimeController.h"
+#include "data/campaign/SOCampaign.h"
 #include "data/model/GameSettingsModel.h"
 #include "data/model/PlayerModel.h"
 #include "engine/base/StartupError.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "support/Folders.h"
 #include "support/GameTest.h"
@@ -87,6 +89,8 @@ TEST_F(SaveTest, ADamagedEntryIsSetAsideAndTheRestIsKept) {
         {"Tut_1", sealed("true")},
         {"pqp_3", sealed("[]")},
         {"PlayerProgressData", sealed(R"({"CurrentLevel":"x"})")},
+        {"PlayerProgressData", sealed(R"({"CurrentLevel":-1,"CurrentMission":0})")},
+        {"PlayerProgressData", sealed(R"({"CurrentLevel":0,"CurrentMission":-3})")},
         {"TimeSpeedUp", sealed("{")},
         {"TimeSpeedUp", sealed(R"({"timeCounter":1e300})")},
         {"notifyId", sealed(R"({"Items":[1]})")},
@@ -113,6 +117,17 @@ TEST_F(SaveTest, ARecordThatLacksMembersIsKeptWithTheirDefaults) {
         Restart();
         EXPECT_EQ(LocalStorageUtils::GetString(key), text) << key;
     }
+}
+
+TEST_F(SaveTest, AMissionPastItsMapsLastIsHeldAtTheLast) {
+    LocalStorageUtils::SetString("PlayerProgressData", R"({"CurrentLevel":1,"CurrentMission":99})");
+    LocalStorageUtils::SetBoolean("Tut_HeroUpgrade", true);
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::Get().Find("MainScene") != nullptr; }));
+    Wait(1);
+    EXPECT_EQ(PlayerModel::ProgressData().CurrentLevel, 1);
+    EXPECT_EQ(PlayerModel::ProgressData().CurrentMission, SOCampaign::Instance()->GetPerLoopThemeEnemy(1));
+    EXPECT_THAT(logLines, testing::Not(Contains(HasSubstr("range"))));
 }
 
 TEST_F(SaveTest, AWrongOrMissingKeyStopsTheGameAndChangesNothing) {

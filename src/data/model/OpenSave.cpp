@@ -23,6 +23,14 @@ void Try(std::string_view text) {
     Parse(text);
 }
 
+/// A campaign position counts from the first map and its first mission.
+void ParseProgress(std::string_view text) {
+    const auto progress = JsonHelper::RecordFromJson<PlayerProgressData>(text);
+    if (progress.CurrentLevel < 0 || progress.CurrentMission < 0) {
+        throw std::invalid_argument("The campaign position is negative.");
+    }
+}
+
 struct KeyKind {
     std::string_view prefix;
     void (*parse)(std::string_view);  ///< raises `std::invalid_argument`
@@ -36,7 +44,7 @@ constexpr KeyKind kKeyKinds[] = {
     {Constant::EnableSpeedUp, Try<NumberText::ParseFloat>},
     {Constant::CurrencyKey, Try<NumberText::ParseFloat>},
     {TimeController::Key, Try<JsonHelper::RecordFromJson<SaveTimeData>>},
-    {"PlayerProgressData", Try<JsonHelper::RecordFromJson<PlayerProgressData>>},
+    {"PlayerProgressData", ParseProgress},
     {"normal_up_", Try<NumberText::ParseInt>},
     {"normal_unlock_", Try<NumberText::ParseInt>},
     {"pqp_", Try<JsonHelper::RecordFromJson<PlayerQuestProgress>>},
