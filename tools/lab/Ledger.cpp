@@ -1,0 +1,163 @@
+#include "lab/Ledger.h"
+
+#include <cmath>
+#include <fstream>
+#include <numeric>
+
+#include <fmt/format.h>
+
+#include "core/storage/LocalStorageUtils.h"
+#include "data/Constant.h"
+#include "data/campaign/SOBattleData.h"
+#include "data/campaign/SOCampaign.h"
+#include "data/model/PlayerModel.h"
+#include "data/player/SOPlayerData.h"
+#include "data/player/SOUnitPlayerHexa.h"
+#include "lab/Driver.h"
+
+namespace tuskwatch {
+
+namespace {
+
+/// Currencies are saved as floats; whole amounts of up to seven digits stay exact, and larger ones nearly so.
+bool Same(double a, double b) {
+    return std::abs(a - b) <= 1e-6 * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
+const UnitPlayerInfo* HeroOfKey(const std::string& key) {
+    for (const SOUnitPlayerHexa* hero : SOPlayerData::Instance()->unitInfos) {
+        const UnitPlayerInfo& info = hero->unitPlayerInfo;
+        if (info.KeyUpgrade() == key || info.KeyUnlock() == key) return &info;
+    }
+    return nullptr;
+}
+
+/// The diamonds that the heroes' new levels and unlocks cost on the way from `before` to `after`.
+double DiamondsSpent(const Ledger& before, const Ledger& after, std::string& problem) {
+    double spent = 0;
+    for (const auto& [key, level] : after.heroLevels) {
+        const UnitPlayerInfo* hero = HeroOfKey(key);
+        const int was = before.heroLevels.contains(key) ? before.heroLevels.at(key) : level;
+        if (level < was) problem = fmt::format("{} went down from level {} to {}", key, was, level);
+        for (int each = was; hero && each < level; ++each) spent += hero->GetCost(each);
+    }
+    for (const auto& [key, unlocked] : after.heroUnlocks) {
+        const UnitPlayerInfo* hero = HeroOfKey(key);
+        const bool was = before.heroUnlocks.contains(key) && before.heroUnlocks.at(key);
+        if (was && !unlocked) problem = fmt::format("{} was locked again", key);
+        if (!hero || was || !unlocked) continue;
+        // The campaign unlocks a hero for nothing once it reaches the hero's mission.
+        const int freeAt = SOCampaign::Instance()->Position(hero->levelUnlock, hero->missionUnlock);
+        if (after.campaign < freeAt) spent += hero->BaseCostUnlock();
+    }
+    return spent;
+}
+
+double Amount(const Ledger& ledger, const std::string& currency) {
+    const auto found = ledger.currencies.find(currency);
+    return found == ledger.currencies.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+std::optional<Ledger> Ledger::Saved() {
+    if (!SOPlayerData::Instance() || !SOCampaign::Instance()) return std::nullopt;
+    Ledger ledger;
+    for (const auto& [type, amount] : PlayerModel::PlayerCurrencies()) {
+        ledger.currencies[NameOf(type)] = LocalStorageUtils::GetFloat(amount.Key);
+    }
+    ledger.campaign = PlayerModel::ProgressData().CurrentAmount();
+    for (const SOUnitPlayerHexa* hero : SOPlayerData::Instance()->unitInfos) {
+        const UnitPlayerInfo& info = hero->unitPlayerInfo;
+        ledger.heroLevels[info.KeyUpgrade()] = info.CurrentLevel();
+        // Not `IsUnlock`, which saves the flag when it finds the campaign far enough.
+        ledger.heroUnlocks[info.KeyUnlock()] = LocalStorageUtils::GetBoolean(info.KeyUnlock());
+    }
+    return ledger;
+}
+
+Ledger Ledger::FromValue(const Value& value) {
+    const auto member = [&value](std::string_view name) -> const Value& {
+        const Value* found = value.Find(name);
+        if (!found) throw std::invalid_argument(fmt::format("A ledger needs \"{}\".", name));
+        return *found;
+    };
+    Ledger ledger;
+    for (const auto& [name, amount] : member("currencies").AsObject()) ledger.currencies[name] = amount.AsNumber();
+    ledger.campaign = member("campaign").AsInt();
+    for (const auto& [key, level] : member("heroLevels").AsObject()) ledger.heroLevels[key] = level.AsInt();
+    for (const auto& [key, flag] : member("heroUnlocks").AsObject()) ledger.heroUnlocks[key] = flag.AsBool();
+    return ledger;
+}
+
+Value Ledger::ToValue() const {
+    Value value;
+    Value::Members amounts, levels, unlocks;
+    for (const auto& [name, amount] : currencies) amounts.emplace_back(name, amount);
+    for (const auto& [key, level] : heroLevels) levels.emplace_back(key, level);
+    for (const auto& [key, flag] : heroUnlocks) unlocks.emplace_back(key, flag);
+    value["currencies"] = Value(std::move(amounts));
+    value["campaign"] = campaign;
+    value["heroLevels"] = Value(std::move(levels));
+    value["heroUnlocks"] = Value(std::move(unlocks));
+    return value;
+}
+
+std::optional<std::string> FaultInStep(const Ledger& before, const Ledger& after) {
+    for (const auto& [name, amount] : after.currencies) {
+        if (amount < 0) return fmt::format("{} {} is below zero", amount, name);
+    }
+    if (after.campaign < before.campaign) {
+        return fmt::format("the campaign went back from {} to {}", before.campaign, after.campaign);
+    }
+    std::string problem;
+    const double spent = DiamondsSpent(before, after, problem);
+    if (!problem.empty()) return problem;
+
+    const double diamonds = Amount(after, "DiamondCoin") - Amount(before, "DiamondCoin");
+    const double gems = Amount(after, "Gem") - Amount(before, "Gem");
+    const double gold = Amount(after, "GoldCoin") - Amount(before, "GoldCoin");
+    if (after.campaign > before.campaign) {
+        const BattleReward reward = SOBattleData::Instance()->GetRewardBattle(before.campaign, 0, true);
+        if (!Same(diamonds + spent, reward.diamonds) || !Same(gems, reward.gems)) {
+            return fmt::format(
+                "mission {} was won, and the diamonds changed by {} and the gems by {} for a reward of "
+                "{} and {}, with {} spent",
+                before.campaign, diamonds, gems, reward.diamonds, reward.gems, spent);
+        }
+        return std::nullopt;
+    }
+    if (spent > 0 && !Same(diamonds, -spent)) {
+        return fmt::format("the heroes took {} diamonds and the diamonds changed by {}", spent, diamonds);
+    }
+    if (diamonds < 0 && !Same(diamonds, -spent)) return fmt::format("{} diamonds went for nothing", -diamonds);
+    if (gems < 0 && (gold <= 0 || !Same(std::ceil(gold / Constant::GemExchangeCoinRate), -gems))) {
+        return fmt::format("{} gems went for {} gold", -gems, gold);
+    }
+    return std::nullopt;
+}
+
+Ledger CheckSaveAgainstJournal(const Driver& player, const std::string& journal) {
+    std::ifstream lines(journal);
+    if (!lines) throw LabFailure(fmt::format("The journal {} cannot be read.", journal));
+    std::optional<Ledger> noted;
+    // A line cut short by the kill is no state of the save, nor is anything after it.
+    for (std::string line; std::getline(lines, line) && !lines.eof();) {
+        try {
+            noted = Ledger::FromValue(Value::Parse(line));
+        } catch (const std::exception&) {
+            break;
+        }
+    }
+    std::optional<Ledger> saved;
+    player.Until([&] { return (saved = Ledger::Saved()).has_value(); }, "the game's data");
+    if (noted && *saved != *noted) {
+        if (const auto fault = FaultInStep(*noted, *saved)) {
+            throw LabFailure(fmt::format("The save holds {}, after {}: {}", saved->ToValue().ToText(),
+                                         noted->ToValue().ToText(), *fault));
+        }
+    }
+    return *saved;
+}
+
+}  // namespace tuskwatch
