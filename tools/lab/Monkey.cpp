@@ -96,7 +96,7 @@ private:
             {30, &Monkey::TapButton}, {5, &Monkey::DoubleTap},   {14, &Monkey::BuyOffer},    {10, &Monkey::MoveToken},
             {4, &Monkey::TapCell},    {8, &Monkey::TapAnywhere}, {4, &Monkey::DragAnywhere}, {3, &Monkey::HoldAndDrag},
             {4, &Monkey::TwoFingers}, {12, &Monkey::WaitABit},   {5, &Monkey::WaitLong},     {1.5, &Monkey::PutAway},
-            {0.5, &Monkey::Restart},
+            {0.5, &Monkey::Restart},  {1, &Monkey::PlaySoundly},
         };
         double total = 0;
         for (const Choice& choice : kChoices) total += choice.weight;
@@ -255,6 +255,14 @@ private:
         AfterFrame();
     }
 
+    /// A stretch of sense, which takes the campaign on when the heroes are strong enough.
+    void PlaySoundly() {
+        Note("plays on to a result");
+        PlayOnToAResult(_player);
+        Note("continues");
+        _player.Tap("continueBtn");
+    }
+
     void Restart() {
         Note("restart");
         ++_restarts;
@@ -297,23 +305,29 @@ private:
     std::deque<std::string> _actions;
 };
 
+bool InBattle(BattleState state) {
+    return BattleController::Existing() && BattleController::StateBattle() == state;
+}
+
 /// One step from wherever the game is towards a battle's board, where a wave can be started.
 bool StepTowardsABattle(const Driver& player) {
+    // Whatever was tapped last may still be opening.
+    player.Wait(1);
     if (Sight::Reaches("continueBtn")) {
         player.Tap("continueBtn");
-    } else if (BattleController::Existing() && BattleController::StateBattle() == BattleState::Fight) {
+    } else if (InBattle(BattleState::Fight)) {
         player.Until([] { return BattleController::StateBattle() != BattleState::Fight; }, "the end of the fight");
-    } else if (BattleController::Existing() && BattleController::StateBattle() == BattleState::StartBattle &&
-               Sight::Reaches("fightBtn")) {
-        return true;
     } else if (Sight::Reaches("closeBtn")) {
         player.Tap("closeBtn");
-    } else if (Sight::Reaches("homeTab") && !Sight::Reaches("fightBtn")) {
-        player.Tap("homeTab");
+    } else if (Sight::Reaches("btnClose")) {
+        player.Tap("btnClose");
+    } else if (InBattle(BattleState::StartBattle) || InBattle(BattleState::EndFight)) {
+        return Sight::Reaches("fightBtn");
     } else if (Sight::Reaches("fightBtn")) {
         player.Tap("fightBtn");
+    } else if (Sight::Reaches("homeTab")) {
+        player.Tap("homeTab");
     }
-    player.Wait(1);
     return false;
 }
 
