@@ -5,7 +5,9 @@
 
 #include "core/storage/LocalStorageUtils.h"
 #include "engine/base/Parse.h"
+#include "lab/Census.h"
 #include "lab/Dump.h"
+#include "lab/Monkey.h"
 #include "lab/Muster.h"
 #include "lab/Session.h"
 #include "lab/Sight.h"
@@ -103,6 +105,10 @@ public:
         if (command == "battle") return PlayBattle(_session, true);
         if (command == "surrender") return PlayBattle(_session, false);
         if (command == "dump") return Print(Dump());
+        if (command == "monkey")
+            return Print(RunMonkey(_session, {.minutes = arguments.Duration(), .seed = _session.Seed()}));
+        if (command == "battles")
+            return PlayBattlesWithoutGrowth(_session, static_cast<int>(arguments.Duration()), _output);
         throw LabFailure("There is no such command.");
     }
 

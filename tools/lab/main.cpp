@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "lab/Bench.h"
+#include "lab/Census.h"
 #include "lab/CommandLine.h"
 #include "lab/Gallery.h"
 #include "lab/Ledger.h"
@@ -61,6 +62,14 @@ void LedgerCommand(CommandLine& line, const LabOptions& options) {
     session.Finish();
 }
 
+void BattlesCommand(CommandLine& line, const LabOptions& options) {
+    const int count = line.TakeNumber("--count", 1, 100000).value_or(10);
+    line.Finish();
+    Session session(options);
+    PlayBattlesWithoutGrowth(session, count, std::cout);
+    session.Finish();
+}
+
 struct Command {
     std::string_view name;
     std::string_view arguments;
@@ -70,7 +79,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"script", "[FILE]", ScriptCommand},  {"gallery", "FOLDER [--only TEXT]", GalleryCommand},
     {"bench", "", BenchCommand},          {"monkey", "[--minutes N] [--journal FILE]", MonkeyCommand},
-    {"ledger", "JOURNAL", LedgerCommand},
+    {"ledger", "JOURNAL", LedgerCommand}, {"battles", "[--count N]", BattlesCommand},
 };
 
 int Run(CommandLine line, Settings settings) {
