@@ -1,6 +1,7 @@
 #include "lab/Monkey.h"
 
 #include <deque>
+#include <limits>
 #include <map>
 
 #include <fmt/format.h>
@@ -38,26 +39,67 @@ Vec2 Screen() {
     return Vec2(Runtime::Current().GetDevice().screen);
 }
 
-/// Why the board breaks its rule of one token a cell, if it does. A held shape still counts on the cell it left.
-std::optional<std::string> FaultOnBoard() {
-    const GridController* board = GridController::Existing();
-    if (!board) return std::nullopt;
-    std::map<const GridNode*, const BaseShapeOnGrid*> tokens;
-    for (const BaseShapeOnGrid* shape : board->ShapeItems()) {
-        if (shape->IsClock() || !shape->IsHaveNode() || !shape->CurrentNodes().front()) continue;
-        const GridNode* cell = shape->CurrentNodes().front();
-        const Vec2Int at = cell->NodeIndex();
-        if (const auto [other, added] = tokens.emplace(cell, shape); !added) {
-            return fmt::format("{} and {} are both on cell {}, {}", other->second->GetObject().Name(),
-                               shape->GetObject().Name(), at.x, at.y);
+/// Frames that a token must stand still before it is held to stand on its cell.
+constexpr int kFramesAtRest = 30;
+
+/// Watches the tokens on the board: one a cell, each on the cell that holds it, and standing there once at rest.
+class BoardWatch {
+public:
+    /// Why the board breaks a rule, if it does. A held shape still counts on the cell it left.
+    std::optional<std::string> Fault() {
+        const GridController* board = GridController::Existing();
+        if (!board) return std::nullopt;
+        std::map<const GridNode*, const BaseShapeOnGrid*> tokens;
+        std::map<const BaseShapeOnGrid*, Rest> rests;
+        for (const BaseShapeOnGrid* shape : board->ShapeItems()) {
+            if (shape->IsClock() || !shape->IsHaveNode() || !shape->CurrentNodes().front()) continue;
+            const GridNode* cell = shape->CurrentNodes().front();
+            const std::string name = shape->GetObject().Name();
+            const Vec2Int at = cell->NodeIndex();
+            if (const auto [other, added] = tokens.emplace(cell, shape); !added) {
+                return fmt::format("{} and {} are both on cell {}, {}", other->second->GetObject().Name(), name, at.x,
+                                   at.y);
+            }
+            if (cell->CurrentBaseItem() != &shape->GetBaseItem()) {
+                const BaseItem* holds = cell->CurrentBaseItem();
+                return fmt::format("{} is on cell {}, {}, which holds {}", name, at.x, at.y,
+                                   holds ? holds->GetObject().Name() : "nothing");
+            }
+            const Vec2 stands = shape->PositionTut().Position();
+            const auto before = _rests.find(shape);
+            Rest& rest = rests[shape] = {stands, 0};
+            if (shape->IsDragging() || before == _rests.end() || before->second.at != stands) continue;
+            rest.frames = before->second.frames + 1;
+            const float off = glm::distance(stands, cell->GetTransform().Position());
+            if (rest.frames >= kFramesAtRest && off > Tolerance(*board)) {
+                return fmt::format("{} has stood {} world units off its cell {}, {} for {} frames", name, off, at.x,
+                                   at.y, rest.frames);
+            }
         }
-        if (cell->CurrentBaseItem() != &shape->GetBaseItem()) {
-            return fmt::format("{} is on cell {}, {}, which holds {}", shape->GetObject().Name(), at.x, at.y,
-                               cell->CurrentBaseItem() ? cell->CurrentBaseItem()->GetObject().Name() : "nothing");
-        }
+        _rests = std::move(rests);
+        return std::nullopt;
     }
-    return std::nullopt;
-}
+
+private:
+    struct Rest {
+        Vec2 at;
+        int frames;
+    };
+
+    /// A fifth of the way to the nearest other cell.
+    static float Tolerance(const GridController& board) {
+        const GridNodes& cells = board.Cells();
+        float nearest = std::numeric_limits<float>::max();
+        for (const GridNode* cell : cells) {
+            if (cell == cells.front()) continue;
+            nearest = std::min(
+                nearest, glm::distance(cell->GetTransform().Position(), cells.front()->GetTransform().Position()));
+        }
+        return nearest / 5;
+    }
+
+    std::map<const BaseShapeOnGrid*, Rest> _rests;
+};
 
 class Monkey {
 public:
@@ -272,7 +314,7 @@ private:
 
     void AfterFrame() {
         _seconds += std::min<double>(Time::RealDelta(), Time::kMaxDelta);
-        if (const auto fault = FaultOnBoard()) throw LabFailure(*fault);
+        if (const auto fault = _board.Fault()) throw LabFailure(*fault);
         CheckLedger();
         const bool showsResult = BattleController::Existing() && Sight::Reaches("continueBtn");
         if (showsResult && !_showedResult) ++_results;
@@ -302,6 +344,7 @@ private:
     int _results = 0;
     bool _showedResult = false;
     std::optional<Ledger> _ledger;
+    BoardWatch _board;
     std::deque<std::string> _actions;
 };
 
