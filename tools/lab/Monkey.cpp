@@ -3,6 +3,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -122,6 +123,7 @@ public:
         report["actions"] = _count;
         report["restarts"] = _restarts;
         report["results"] = _results;
+        report["buttons"] = static_cast<int>(_buttonsTapped.size());
         report["campaign"] = _ledger ? _ledger->campaign : 0;
         return report;
     }
@@ -191,6 +193,7 @@ private:
         const std::vector<Sight::ReachableButton> buttons = Sight::Buttons();
         if (buttons.empty()) return TapAnywhere();
         const Sight::ReachableButton& button = buttons[_random.Range(0, static_cast<int>(buttons.size()))];
+        _buttonsTapped.insert(button.name);
         TapAt(button.at, button.name);
     }
 
@@ -346,6 +349,7 @@ private:
     std::optional<Ledger> _ledger;
     BoardWatch _board;
     std::deque<std::string> _actions;
+    std::set<std::string> _buttonsTapped;
 };
 
 bool InBattle(BattleState state) {
