@@ -122,7 +122,7 @@ public:
         report["minutes"] = _seconds / 60;
         report["actions"] = _count;
         report["restarts"] = _restarts;
-        report["results"] = _results;
+        report["battles"] = _battles;
         report["buttons"] = static_cast<int>(_buttonsTapped.size());
         report["campaign"] = _ledger ? _ledger->campaign : 0;
         return report;
@@ -312,6 +312,7 @@ private:
         Note("restart");
         ++_restarts;
         _session.Restart();
+        _state = BattleState::None;
         AfterFrame();
     }
 
@@ -319,9 +320,10 @@ private:
         _seconds += std::min<double>(Time::RealDelta(), Time::kMaxDelta);
         if (const auto fault = _board.Fault()) throw LabFailure(*fault);
         CheckLedger();
-        const bool showsResult = BattleController::Existing() && Sight::Reaches("continueBtn");
-        if (showsResult && !_showedResult) ++_results;
-        _showedResult = showsResult;
+        // Only the result's Continue ends a battle; a restart begins with none.
+        const BattleState state = BattleStatus::Current().state;
+        if (state == BattleState::None && _state != BattleState::None) ++_battles;
+        _state = state;
     }
 
     void CheckLedger() {
@@ -344,8 +346,8 @@ private:
     double _seconds = 0;
     int _count = 0;
     int _restarts = 0;
-    int _results = 0;
-    bool _showedResult = false;
+    int _battles = 0;
+    BattleState _state = BattleState::None;
     std::optional<Ledger> _ledger;
     BoardWatch _board;
     std::deque<std::string> _actions;
