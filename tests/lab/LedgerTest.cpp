@@ -8,6 +8,7 @@
 #include "data/campaign/SOCampaign.h"
 #include "data/player/SOPlayerData.h"
 #include "data/player/SOUnitPlayerHexa.h"
+#include "data/quest/SODailyQuestData.h"
 #include "lab/Census.h"
 #include "support/DataTest.h"
 
@@ -48,12 +49,23 @@ TEST_F(LedgerTest, EachPriceGoesWithWhatItBoughtAndEachWinWithItsReward) {
     const Step upgraded = [&](Ledger& ledger) { ++ledger.heroLevels[level]; };
     const Step unlocked = [&](Ledger& ledger) { ledger.heroUnlocks[unlock] = true; };
     const Step won = [&](Ledger& ledger) { ++ledger.campaign; };
+    const SOBaseDailyQuest& quest = *SODailyQuestData::Instance()->dailyQuests.front();
+    const std::string paid = NameOf(quest.playerCurrency);
+    ASSERT_GT(quest.rewardCount, 0);
+    const Step claimed = [&](Ledger& ledger) { ledger.quests[quest.questId].collected = true; };
     const std::tuple<const char*, Step, const char*> rows[] = {
         {"an upgrade", both(upgraded, pay("DiamondCoin", upgrade)), nullptr},
         {"an early unlock", both(unlocked, pay("DiamondCoin", unlocking)), nullptr},
         {"gold for gems", both(pay("Gem", 3), pay("GoldCoin", -25)), nullptr},
-        {"a win", both(won, both(pay("DiamondCoin", -reward.diamonds), pay("Gem", -reward.gems))), nullptr},
+        {"a win",
+         both(both(won, pay("GreenCoin", -reward.greenCoins)),
+              both(pay("DiamondCoin", -reward.diamonds), pay("Gem", -reward.gems))),
+         nullptr},
         {"a loss's reward", pay("DiamondCoin", -12), nullptr},
+        {"a quest's reward", both(claimed, pay(paid, -quest.rewardCount)), nullptr},
+        {"a quest's reward twice", both(claimed, pay(paid, -2 * quest.rewardCount)), "from nowhere"},
+        {"diamonds from nowhere", pay("DiamondCoin", -13), "from nowhere"},
+        {"gems from nowhere", pay("Gem", -1), "from nowhere"},
         {"an upgrade without its price", upgraded, "took"},
         {"an unlock without its price", unlocked, "took"},
         {"a price without its upgrade", pay("DiamondCoin", upgrade), "for nothing"},
@@ -61,7 +73,12 @@ TEST_F(LedgerTest, EachPriceGoesWithWhatItBoughtAndEachWinWithItsReward) {
         {"gems for nothing", pay("Gem", 3), "gems went for"},
         {"too few gems", both(pay("Gem", 2), pay("GoldCoin", -25)), "gems went for"},
         {"a win without its reward", won, "was won"},
-        {"a win without its gems", both(won, pay("DiamondCoin", -reward.diamonds)), "was won"},
+        {"a win without its gems",
+         both(both(won, pay("GreenCoin", -reward.greenCoins)), pay("DiamondCoin", -reward.diamonds)), "was won"},
+        {"a win paid twice",
+         both(both(won, pay("GreenCoin", -reward.greenCoins)),
+              both(pay("DiamondCoin", -2 * reward.diamonds), pay("Gem", -reward.gems))),
+         "was won"},
         {"a debt", pay("Gem", 100001), "below zero"},
         {"a lost level", [&](Ledger& ledger) { --ledger.heroLevels[level]; }, "went down"},
         {"a campaign gone back", [](Ledger& ledger) { --ledger.campaign; }, "went back"},
@@ -70,6 +87,7 @@ TEST_F(LedgerTest, EachPriceGoesWithWhatItBoughtAndEachWinWithItsReward) {
         Ledger before = start;
         before.currencies["DiamondCoin"] = before.currencies["Gem"] = 100000;
         before.heroLevels[level] = kLevel;
+        before.quests[quest.questId] = {quest.valueToComplete, false};
         if (std::string(name) == "a campaign gone back") before.campaign = 1;
         Ledger after = before;
         step(after);
@@ -81,6 +99,24 @@ TEST_F(LedgerTest, EachPriceGoesWithWhatItBoughtAndEachWinWithItsReward) {
         }
     }
     EXPECT_EQ(Ledger::FromValue(start.ToValue()), start);
+}
+
+TEST_F(LedgerTest, AWinOnAMapLeftBehindPaysWithoutMovingTheCampaign) {
+    const SOCampaign& campaign = *SOCampaign::Instance();
+    const int replayed = campaign.Position(0, campaign.GetPerLoopThemeEnemy(0));
+    const BattleReward reward = SOBattleData::Instance()->GetRewardBattle(replayed, 0, true);
+    const auto paid = [&](Ledger ledger) {
+        ledger.currencies["DiamondCoin"] += reward.diamonds;
+        ledger.currencies["Gem"] += reward.gems;
+        ledger.currencies["GreenCoin"] += reward.greenCoins;
+        return ledger;
+    };
+    Ledger onTheSecondMap = *Ledger::Saved();
+    onTheSecondMap.map = 1;
+    onTheSecondMap.campaign = campaign.Position(1, 0);
+    EXPECT_EQ(FaultInStep(onTheSecondMap, paid(onTheSecondMap)), std::nullopt);
+    const Ledger onTheFirstMap = *Ledger::Saved();
+    EXPECT_THAT(FaultInStep(onTheFirstMap, paid(onTheFirstMap)).value_or(""), HasSubstr("from nowhere"));
 }
 
 TEST(CensusTest, ALeakGrowsWithEveryBattleAndAPoolFillsUp) {
