@@ -17,6 +17,8 @@ lab() {
 }
 
 echo "include $saves/wealthy.save" | (lab 0 script) >/dev/null
+# What the save held after the last kill, as `ledger` prints it.
+: >"$work/ledger"
 for kill in $(seq "$kills"); do
     journal=$work/journal.$kill
     (lab "$((seed * 100000 + kill))" monkey --minutes 100000 --journal "$journal") >"$work/out" 2>&1 &
@@ -30,7 +32,9 @@ for kill in $(seq "$kills"); do
     fi
     wait "$player" 2>/dev/null || true
     moment=$((moment + 3600))
-    if ! (lab 0 ledger "$journal") >"$work/ledger" 2>"$work/errors" || [ -s "$work/errors" ]; then
+    # A kill in the first frames leaves nothing noted, and then the last check's ledger stands.
+    cat "$work/ledger" "$journal" >"$work/noted" 2>/dev/null || true
+    if ! (lab 0 ledger "$work/noted") >"$work/ledger" 2>"$work/errors" || [ -s "$work/errors" ]; then
         echo "Kill $kill: the save after it does not hold:"
         cat "$work/errors"
         exit 1
