@@ -23,7 +23,7 @@ for kill in $(seq "$kills"); do
     journal=$work/journal.$kill
     (lab "$((seed * 100000 + kill))" monkey --minutes 100000 --journal "$journal") >"$work/out" 2>&1 &
     player=$!
-    # From the first frames of the start-up to deep in play: a tenth of a second to four seconds.
+    # From the first frames of the start-up to deep in play: up to four seconds.
     sleep "$((RANDOM % 40 / 10)).$((RANDOM % 10))"
     if ! kill -KILL "$player" 2>/dev/null; then
         echo "Kill $kill: the lab ended before it was killed:"

@@ -26,6 +26,20 @@ constexpr double kPooledGrowth = 0.75;
 /// The share by which a count that does not pool may top its first half's highest.
 constexpr double kShownSlack = 0.1;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's runtime offers it; the compiler ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// The sanitizers' allocator keeps its own books.
+size_t HeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
 size_t ShownObjects() {
     size_t shown = 0;
     const std::function<void(const Object&)> count = [&](const Object& object) {
@@ -45,7 +59,7 @@ Census Census::Take() {
             .listeners = SignalBase::LiveListenerCount(),
             .tweens = Tweens::LiveCount(),
             .routines = RoutineScheduler::Get().LiveCount(),
-            .heapKb = mallinfo2().uordblks / 1024};
+            .heapKb = HeapBytes() / 1024};
 }
 
 Value Census::ToValue() const {
