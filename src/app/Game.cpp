@@ -13,6 +13,7 @@
 #include "engine/scene/Types.h"
 #include "screens/ScreensTypes.h"
 #include "services/ServicesTypes.h"
+#include "tutorial/TutorialTypes.h"
 #include "ui/UiTypes.h"
 
 namespace tuskwatch {
@@ -43,6 +44,7 @@ void RegisterGameTypes(Types& types) {
     RegisterCurrencyTypes(types);
     RegisterBattleTypes(types);
     RegisterBoardTypes(types);
+    RegisterTutorialTypes(types);
     RegisterScreensTypes(types);
 }
 

@@ -9,11 +9,12 @@
 namespace tuskwatch {
 
 void NotEnoughCoinPopup::Init(float currentCost, std::string txtDescription) {
-    _coinDeficit = std::ceil(currentCost);
-    _currentGem = std::ceil(_coinDeficit / Constant::GemExchangeCoinRate);
+    _gemExchangeCoinRate = Constant::GemExchangeCoinRate;
+    _coinDeficit = static_cast<int>(std::ceil(currentCost));
+    _currentGem = static_cast<int>(std::ceil(static_cast<float>(_coinDeficit) / _gemExchangeCoinRate));
     descriptionTxt->SetText(std::move(txtDescription));
-    amountText->SetText(fmt::format("+{:.0f}", _coinDeficit));
-    costText->SetText(fmt::format("{:.0f}<sprite=0>", _currentGem));
+    amountText->SetText(fmt::format("+{}", _coinDeficit));
+    costText->SetText(fmt::format("{}<sprite=0>", _currentGem));
     CurrencyController::Instance().ActiveGemView(true);
 }
 
@@ -23,10 +24,10 @@ void NotEnoughCoinPopup::OnBuyBtn() {
 }
 
 void NotEnoughCoinPopup::ActionGemExchangeSteel() {
-    if (CurrencyController::IsEnoughGem(_currentGem)) {
+    if (CurrencyController::IsEnoughGem(static_cast<float>(_currentGem))) {
         FloatVar& gems = PlayerModel::PlayerGem();
-        gems.SetValue(gems.Value() - _currentGem);
-        CurrencyController::AddCurrency(PlayerCurrencyType::GoldCoin, _coinDeficit,
+        gems.SetValue(gems.Value() - static_cast<float>(_currentGem));
+        CurrencyController::AddCurrency(PlayerCurrencyType::GoldCoin, static_cast<float>(_coinDeficit),
                                         myBtnBuy->GetTransform().Position());
     }
     Close();

@@ -29,8 +29,9 @@ public:
     void OnDisable() override;
 
 private:
-    float _currentGem = 0;   ///< the price, a whole number
-    float _coinDeficit = 0;  ///< the gold on offer, a whole number
+    int _currentGem = 0;             ///< the price
+    int _coinDeficit = 0;            ///< the gold on offer
+    float _gemExchangeCoinRate = 0;  ///< gold coins for a gem
 };
 
 }  // namespace tuskwatch

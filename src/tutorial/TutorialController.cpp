@@ -6,6 +6,7 @@
 #include "board/grid/DragDrop.h"
 #include "board/grid/GridController.h"
 #include "board/shop/ShopItem.h"
+#include "core/assets/AddressableDataHolder.h"
 #include "core/extension/Visibility.h"
 #include "core/pool/WzPool.h"
 #include "engine/canvas/Button.h"
@@ -62,6 +63,7 @@ void TutorialController::StartDue(bool isInBattle) {
 
 void TutorialController::StartTutorial(SOTutorialType& tutorial) {
     StopTutorial();
+    _currentTutType = tutorial.tutorialType;
     _tutorialRoutine = StartRoutine(IERunTutorial(&tutorial));
 }
 
@@ -122,6 +124,7 @@ Routine TutorialController::IEGridStep(SOGridTutorial* step) {
         RunTutDragDrop(_currentShapeItem->PositionTut(), GridController::Instance().GetNode(cell)->GetTransform());
         co_await Until([this] { return _itemTutorial->IsComplete; });
     }
+    co_await Until([step] { return step->Complete(); });
 }
 
 /// The spotlight steps back for as long as a popup is open or its target is gone: it would shield all but a button
@@ -241,7 +244,9 @@ void TutorialController::Check(Checker& checker) const {
     for (const auto* point : GetTransform().Root().GetObject().GetComponentsInChildren<DestinationPoint>(true)) {
         if (point->GetObject().GetComponent<Button>()) buttons.push_back(point->PointType());
     }
-    for (const SOTutorialType* tutorial : SOTutorial::Instance()->tutorials) {
+    const auto* catalogue = AddressableDataHolder::LoadForCheck<SOTutorial>();
+    if (!catalogue) return;
+    for (const SOTutorialType* tutorial : catalogue->tutorials) {
         for (const SOBaseTutorialStep* step : tutorial->stepInfos) {
             if (dynamic_cast<const SOGridTutorial*>(step)) continue;
             checker.Require(std::ranges::count(buttons, step->destinationFocus) > 0, "focusItem",

@@ -8,6 +8,7 @@
 #include "core/singleton/MonoSingleton.h"
 #include "engine/flow/Tween.h"
 #include "engine/scene/Template.h"
+#include "tutorial/data/SOTutorialType.h"
 
 namespace tuskwatch {
 
@@ -15,7 +16,6 @@ class FocusItem;
 class PointerShield;
 class SOBaseTutorialStep;
 class SOGridTutorial;
-class SOTutorialType;
 class SOUIWorldTutorial;
 class Text;
 struct ItemTutorial;
@@ -44,6 +44,8 @@ public:
     void CheckAllTutDone();
 
     SOBaseTutorialStep* CurrentStep() const { return _currentStep; }
+    /// Of the tutorial last started.
+    TutorialType CurrentTutType() const { return _currentTutType; }
     bool IsHaveStep() const { return _currentStep != nullptr; }
     bool HaveItemTut() const { return CurrentGridStep() != nullptr; }
     /// The instructed offers that are still in the shop; the first is the one to drag.
@@ -88,6 +90,7 @@ private:
     Routine IERevealText(std::string fullText);
 
     SOBaseTutorialStep* _currentStep = nullptr;
+    TutorialType _currentTutType = TutorialType::FirstUnit;
     ItemTutorial* _itemTutorial = nullptr;
     BaseShapeOnGrid* _currentShapeItem = nullptr;
     std::vector<BaseShapeOnGrid*> _itemTargets;

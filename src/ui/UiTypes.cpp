@@ -22,11 +22,12 @@
 #include "ui/select/SelectViews.h"
 #include "ui/views/PopupData.h"
 #include "ui/views/ScreenData.h"
+#include "ui/views/UIView.h"
 
 namespace tuskwatch {
 
 void RegisterUiTypes(Types& types) {
-    types.Add<UIBaseView, UIPopup, UIView, PopupData, ScreenData>();
+    types.Add<UIBaseView, UIPopup, UIView, PopupData, ScreenData, bassse>();
     types.Add<UIDefaultAnimation, UIBaseAnimation, UIFadeAnimation, UIMoveAnimation, UIScaleAnimation>();
     types.Add<UIWithClipAnimation, AnimationCallBack>();
     types.Add<CustomButton, CustomHoldButton, CustomSelectButton, CustomButtonGroup, CustomSelectViews>();

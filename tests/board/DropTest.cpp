@@ -1,10 +1,13 @@
 #include "BoardTest.h"
 #include "battle/BaseCastle.h"
 #include "battle/CameraController.h"
+#include "board/grid/NodeOnItem.h"
 #include "board/shop/SlotShopItem.h"
+#include "data/items/SOShape.h"
 #include "data/model/PlayerModel.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "ui/views/UIPopup.h"
 
@@ -151,6 +154,39 @@ TEST_F(DropTest, AClockMustOverlapAnotherAndItsOwnCellsDoNotCount) {
     Arrange({{'C', kBeside}});
     Drop(At(kBeside), At({7, 2}));
     EXPECT_THAT(Pieces(), testing::ElementsAre(Piece{'C', kBeside}));
+}
+
+TEST_F(DropTest, AHeldClockShowsTheWholeBoardAndSharedCellsShowWhoShares) {
+    const SpriteDataByTheme& look =
+        SOShape::Instance()->GetSpriteDataByTheme(BattleController::Instance().CurrentLevelPlaying());
+    // The pictures of clock cells that lie on that cell, one for each clock.
+    const auto picturesAt = [](Vec2Int cell) {
+        std::vector<const Sprite*> pictures;
+        for (BaseShapeOnGrid* shape : Grid().ShapeItems()) {
+            for (const NodeOnItem* visual : shape->GetObject().GetComponentsInChildren<NodeOnItem>()) {
+                const bool isThere = Grid().GetNode(visual->GetTransform().Position()) == Grid().GetNode(cell);
+                if (shape->IsClock() && isThere) pictures.push_back(visual->spriteRenderer->GetSprite());
+            }
+        }
+        return pictures;
+    };
+    const auto active = [] { return std::ranges::count_if(Grid().Cells(), &GridNode::IsActiveNove); };
+    Arrange({{'C', kBeside}});
+    EXPECT_EQ(active(), 12);
+    EXPECT_THAT(picturesAt(kUpRight), testing::ElementsAre(look.activeMulti, look.activeMulti));
+    EXPECT_THAT(picturesAt(kDownLeft), testing::ElementsAre(look.activeDefault));
+
+    player.Press(At(kBeside));
+    Frames(2);
+    EXPECT_EQ(active(), std::ssize(Grid().Cells()));
+    EXPECT_THAT(picturesAt(kUpRight), testing::ElementsAre(look.activeDefault, look.activeDefault));
+    player.Move(At({1, 1}));
+    Frames(2);
+    player.Release(At({1, 1}));
+    Wait(0.4f);
+    EXPECT_EQ(active(), 13);
+    EXPECT_THAT(picturesAt(kUpRight), testing::ElementsAre(look.activeDefault));
+    EXPECT_THAT(picturesAt(kDownLeft), testing::ElementsAre(look.activeMulti, look.activeMulti));
 }
 
 TEST_F(DropTest, QuickDropsNeverPutTwoTokensOnACell) {

@@ -1,13 +1,16 @@
 #include "BoardTest.h"
+#include "audio/AudioManager.h"
 #include "battle/SpawnObjInBattle.h"
 #include "battle/unit/BaseCharacter.h"
 #include "board/skills/LightningEffectRenderer.h"
 #include "board/skills/Skills.h"
 #include "board/skills/Zones.h"
+#include "core/pool/WzPoolers.h"
 #include "data/Constant.h"
 #include "data/TimeController.h"
 #include "engine/flow/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/sound/AudioSource.h"
@@ -204,10 +207,18 @@ TEST_F(TokenTest, MudSlowsAndPoisonAlsoWoundsAtEachTickInsideItsCircle) {
         EXPECT_FLOAT_EQ(enemies[1]->SlowValue(), zone.slowValue);
         EXPECT_EQ(enemies[2]->SlowValue(), 1);
 
-        ASSERT_TRUE(WaitUntil([&] { return !zone.IsRunning(); }));
-        EXPECT_NEAR(Time::Now() - start, zone.timeUse / TimeController::GameSpeed(), 0.1);
         const auto* poison = dynamic_cast<const PoisonZone*>(&zone);
         EXPECT_EQ(poison != nullptr, cell == kUpLeft);
+        // Poison is heard for the whole of its zone's life, from the frame after the one that loads its clip, and
+        // not after it.
+        int silentFrames = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            silentFrames += poison && zone.IsRunning() && Time::Now() > start && PoisonSounds() != 1;
+            return !zone.IsRunning();
+        }));
+        EXPECT_EQ(silentFrames, 0);
+        EXPECT_EQ(PoisonSounds(), 0);
+        EXPECT_NEAR(Time::Now() - start, zone.timeUse / TimeController::GameSpeed(), 0.1);
         EXPECT_NEAR(Wounds(enemies[1]), poison ? zone.timeUse * poison->damage.CurrentDmg() : 0, 0.01f);
         EXPECT_EQ(Wounds(enemies[2]), 0);
     }
@@ -255,7 +266,12 @@ TEST_P(FightEndTest, NothingOfAFightGoesOn) {
     Melee().spawnRate = 9.5f;
     const ItemUnit& hero = Put<ItemUnit>(Melee(), kDown);
     const auto& lightning = PutSkill<SkillLightning>(SkillType::LightningStrike, kUp);
-    PutSkill(SkillType::SpeedUp, kDownLeft);
+    const auto& speedUp = PutSkill<SkillSpeedUp>(SkillType::SpeedUp, kDownLeft);
+    const auto whirls = [&speedUp] {
+        return std::ranges::count_if(Running<ParticleSystem>(), [&speedUp](const ParticleSystem* effect) {
+            return WzPoolers::Instance().GetKeyFromClone(effect->GetObject()) == speedUp.boostVfx.Asset();
+        });
+    };
     PutSkill(SkillType::Poison, kUpLeft);
     PutSkill(SkillType::Poison, kUpRight);
     const ItemClock& clock = On<ItemClock>(kCenter);
@@ -263,12 +279,16 @@ TEST_P(FightEndTest, NothingOfAFightGoesOn) {
     Begin();
     Dummies({{0, 6}, {2, 7}, {-2, 7}});
     Fire(kUpLeft);
+    // Later, or the same sound would not begin twice.
+    Wait(AudioManager::kRepeatSeconds + 0.02f);
     Fire(kUpRight);
     ASSERT_TRUE(WaitUntil([] { return PoisonSounds() == 2; }));
     for (const Vec2Int cell : {kDown, kUp, kDownLeft}) Fire(cell);
     Wait(0.15f);
+    ASSERT_GT(whirls(), 0);
 
     BattleController::SetStateBattle(GetParam());
+    EXPECT_EQ(whirls(), 0);
 
     EXPECT_TRUE(Running<MudZone>().empty());
     EXPECT_EQ(PoisonSounds(), 0);

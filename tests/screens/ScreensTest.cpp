@@ -8,6 +8,7 @@
 #include "core/storage/LocalStorageUtils.h"
 #include "data/campaign/SOBattleData.h"
 #include "data/campaign/SOCampaign.h"
+#include "data/enemy/SOEnemyData.h"
 #include "data/model/PlayerModel.h"
 #include "data/player/SOPlayerData.h"
 #include "data/player/SOUnitPlayerHexa.h"
@@ -107,10 +108,16 @@ TEST_F(ScreensTest, TheFadingTabBarTakesNoTap) {
 TEST_F(ScreensTest, AWinPaysWhatWasPreviewedOnceAndNothingInterruptsItsResult) {
     SetHeroLevels(kUnbeatable);
     GoHome(1, 0);
-    const std::string preview = Scenes::FindFirst<WaitBattleScreen>()->rewardText->GetText();
+    const WaitBattleScreen& home = *Scenes::FindFirst<WaitBattleScreen>();
+    const SOEnemyData& maps = *SOEnemyData::Instance();
+    const int position = PlayerModel::ProgressData().CurrentAmount();
+    ASSERT_NE(maps.GetIconMap(position).iconMap, maps.GetIconMap(1).iconMap) << "a save that tells the two apart";
+    EXPECT_EQ(home.iconMap->GetSprite(), maps.GetIconMap(position).iconMap);
+    EXPECT_EQ(home.levelText->GetText(), "2. " + maps.GetNameMap(1));
+    const std::string preview = home.rewardText->GetText();
     const BattleReward before = Purse();
     MockSink& analytics = WatchAnalytics();
-    EXPECT_CALL(analytics, LevelStarted(PlayerModel::ProgressData().CurrentAmount()));
+    EXPECT_CALL(analytics, LevelStarted(position));
     EXPECT_CALL(analytics, LevelCompleted());
 
     player.Tap("fightBtn");
@@ -202,6 +209,9 @@ TEST_F(ScreensTest, TheQuestListFollowsItsTabAndItsCountdownStopsAtMidnight) {
     EXPECT_EQ(list.Count(), std::ssize(quests.weeklyQuests));
     player.Tap("dailyBtn");
     EXPECT_EQ(list.Count(), 1);
+    // A place beyond the quests is left empty.
+    DailyQuestPopup::GetView()->questList->SetCount(3);
+    Frames();
 
     Time::SkipRealTime(25 * 3600);
     Wait(2);
@@ -237,6 +247,22 @@ TEST_F(ScreensTest, AnUpgradeCostsItsPriceAndOnlyANewLookIsCelebrated) {
         EXPECT_EQ(UIPopup::IsPopupOn(), evolves) << level;
         UIPopup::CloseAllPopup();
     }
+}
+
+TEST_F(ScreensTest, AnUnlockOnTheHeroScreenChargesThePriceOnItsButton) {
+    GoHome();
+    player.Tap("heroTab");
+    player.Tap("hero4");
+    const SOUnitPlayerHexa& hero = *SOPlayerData::Instance()->unitInfos.at(4);
+    ASSERT_FALSE(hero.IsUnlock());
+    FloatVar& diamonds = PlayerModel::PlayerDiamondCoin();
+    const float before = 10 * hero.CostUnlock();
+    diamonds.SetValue(before);
+    const float shown = std::stof(Scenes::FindFirst<HeroScreen>()->costUnlockHero->GetText());
+
+    player.Tap("btnUnlockHero");
+    EXPECT_TRUE(hero.IsUnlock());
+    EXPECT_EQ(diamonds.Value(), before - shown);
 }
 
 }  // namespace

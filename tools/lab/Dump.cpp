@@ -10,6 +10,7 @@
 #include "data/items/SOBaseHexagonItem.h"
 #include "data/model/PlayerModel.h"
 #include "engine/render/Camera.h"
+#include "lab/Follow.h"
 #include "lab/Sight.h"
 
 namespace tuskwatch {
@@ -107,6 +108,20 @@ Value Cells() {
     return Value(std::move(cells));
 }
 
+Value ScreenPixels(Vec2 point) {
+    const Vec2 flipped = Sight::Flipped(point);
+    return Pixels({flipped.x, flipped.y});
+}
+
+Value HintValue() {
+    const std::optional<Hint> hint = ShownHint();
+    if (!hint) return {};
+    Value value;
+    value["at"] = ScreenPixels(hint->at);
+    if (hint->to) value["to"] = ScreenPixels(*hint->to);
+    return value;
+}
+
 }  // namespace
 
 Value Dump() {
@@ -117,6 +132,7 @@ Value Dump() {
     dump["buttons"] = Buttons();
     dump["offers"] = ShopOffers();
     dump["cells"] = Cells();
+    dump["hint"] = HintValue();
     return dump;
 }
 

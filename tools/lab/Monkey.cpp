@@ -18,6 +18,7 @@
 #include "engine/flow/Time.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
+#include "lab/Follow.h"
 #include "lab/Ledger.h"
 #include "lab/Muster.h"
 #include "lab/Session.h"
@@ -29,8 +30,11 @@ namespace {
 
 /// The actions named in a failure, newest last.
 constexpr size_t kActionsRemembered = 24;
-/// Tries that a player who knows the game needs at most to get from any screen into a battle.
-constexpr int kStepsToABattle = 40;
+/// Steps that a player who knows the game needs at most to get from any screen through a battle: one a wave, and one
+/// for each screen on the way or step of the tutorial.
+constexpr int kStepsThroughABattle = 200;
+/// For the result to unfold once the last wave is decided.
+constexpr double kResultSeconds = 2;
 
 Vec2 OnScreen(const Component& component) {
     return Camera::Main()->WorldToScreenPoint(component.GetTransform().Position());
@@ -140,7 +144,7 @@ private:
             {30, &Monkey::TapButton}, {5, &Monkey::DoubleTap},   {14, &Monkey::BuyOffer},    {10, &Monkey::MoveToken},
             {4, &Monkey::TapCell},    {8, &Monkey::TapAnywhere}, {4, &Monkey::DragAnywhere}, {3, &Monkey::HoldAndDrag},
             {4, &Monkey::TwoFingers}, {12, &Monkey::WaitABit},   {5, &Monkey::WaitLong},     {1.5, &Monkey::PutAway},
-            {0.5, &Monkey::Restart},  {1, &Monkey::PlaySoundly},
+            {0.5, &Monkey::Restart},  {1, &Monkey::PlaySoundly}, {8, &Monkey::FollowHand},
         };
         double total = 0;
         for (const Choice& choice : kChoices) total += choice.weight;
@@ -195,6 +199,14 @@ private:
         const Sight::ReachableButton& button = buttons[_random.Range(0, static_cast<int>(buttons.size()))];
         _buttonsTapped.insert(button.name);
         TapAt(button.at, button.name);
+    }
+
+    /// Does what the tutorial's hand asks, where it is now, even if it is still on its way.
+    void FollowHand() {
+        const std::optional<Hint> hint = ShownHint();
+        if (!hint) return TapButton();
+        if (hint->to) return DragAlong(hint->at, *hint->to, "as the hand shows");
+        TapAt(hint->at, "where the hand points");
     }
 
     void DoubleTap() {
@@ -358,20 +370,31 @@ bool InBattle(BattleState state) {
     return BattleController::Existing() && BattleController::StateBattle() == state;
 }
 
-/// One step from wherever the game is towards a battle's board, where a wave can be started.
-bool StepTowardsABattle(const Driver& player) {
+/// One step of a player who knows the game, from wherever it is, through a battle. True once a fight of its own has
+/// ended in a result.
+bool StepThroughABattle(const Driver& player, bool& fought) {
     // Whatever was tapped last may still be opening.
     player.Wait(1);
-    if (Sight::Reaches("continueBtn")) {
+    if (ShownHint()) {
+        FollowHint(player);
+    } else if (Sight::Reaches("continueBtn")) {
+        if (fought) return true;
         player.Tap("continueBtn");
     } else if (InBattle(BattleState::Fight)) {
         player.Until([] { return BattleController::StateBattle() != BattleState::Fight; }, "the end of the fight");
+        fought = true;
+        player.Wait(kResultSeconds);
     } else if (Sight::Reaches("closeBtn")) {
         player.Tap("closeBtn");
     } else if (Sight::Reaches("btnClose")) {
         player.Tap("btnClose");
     } else if (InBattle(BattleState::StartBattle) || InBattle(BattleState::EndFight)) {
-        return Sight::Reaches("fightBtn");
+        if (!Sight::Reaches("fightBtn")) return false;
+        Muster(player);
+        if (ShownHint()) return false;
+        FightWave(player);
+        fought = true;
+        player.Wait(kResultSeconds);
     } else if (Sight::Reaches("fightBtn")) {
         player.Tap("fightBtn");
     } else if (Sight::Reaches("homeTab")) {
@@ -387,10 +410,10 @@ Value RunMonkey(Session& session, const MonkeyOptions& options) {
 }
 
 void PlayOnToAResult(const Driver& player) {
-    for (int step = 0; !StepTowardsABattle(player); ++step) {
-        if (step == kStepsToABattle) throw LabFailure("A player cannot find the way into a battle.");
+    bool fought = false;
+    for (int step = 0; !StepThroughABattle(player, fought); ++step) {
+        if (step == kStepsThroughABattle) throw LabFailure("A player who knows the game cannot get through a battle.");
     }
-    PlayBattle(player, true);
 }
 
 }  // namespace tuskwatch

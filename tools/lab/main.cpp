@@ -88,7 +88,9 @@ int Run(CommandLine line, Settings settings) {
         command->run(line, line.TakeLabOptions(std::move(settings)));
         return EXIT_SUCCESS;
     }
-    fmt::print(stderr, "Usage: tuskwatch-lab [--seed N] [--fps N] [--now 2027-01-03T09:00:00] [--insets TOP,BOTTOM]\n");
+    fmt::print(
+        stderr,
+        "Usage: tuskwatch-lab [--seed N] [--fps N] [--now 2027-01-03T09:00:00] [--insets TOP,BOTTOM] [--sound FILE]\n");
     for (const Command& each : kCommands) fmt::print(stderr, "    {} {}\n", each.name, each.arguments);
     return EXIT_FAILURE;
 }

@@ -76,8 +76,8 @@ void BaseShapeOnGrid::SetLocked(bool locked) {
 }
 
 void BaseShapeOnGrid::OnPointerDown(const PointerEvent&) {
-    if (!BoardRules::IsBuildingTime() || UIPopup::IsPopupOn() || GridController::Instance().IsDragging()) return;
     _timeClick = Time::Now();
+    if (!BoardRules::IsBuildingTime() || UIPopup::IsPopupOn() || GridController::Instance().IsDragging()) return;
     if (!_isLockDrag && _isCanDrag && BoardGuide::Current().HaveGearItem(*this)) StartDrag();
 }
 
@@ -108,10 +108,15 @@ bool BaseShapeOnGrid::IsInGrid() const {
     return std::ranges::any_of(_currentNodesDragging, [](const GridNode* node) { return node != nullptr; });
 }
 
+Signal<std::optional<Vec2Int>>& BaseShapeOnGrid::OnTriggerItem() {
+    return Runtime::Local<Signal<std::optional<Vec2Int>>, struct OnTriggerItemTag>();
+}
+
 void BaseShapeOnGrid::EndDrag() {
     _isDragging = false;
     _currentNodesDragging.clear();
     sortingGroup->SetEnabled(false);
+    _currentNodeBase = GridController::Instance().WorldToGrid(GetTransform().Position());
 }
 
 void BaseShapeOnGrid::SlapPos(Vec2 pos) {
@@ -137,11 +142,17 @@ void BaseShapeOnGrid::GlideTo(Vec2 pos, float seconds, Ease ease, std::function<
 }
 
 void BaseShapeOnGrid::Describe(Fields& fields) {
+    fields.Optional("spawnPrefab", spawnPrefab);
+    fields.Optional("spawnParent", spawnParent);
+    fields.Optional("spawnZ", spawnZ);
+    fields.Optional("namePattern", namePattern);
     fields("shapeID", shapeID);
     fields("sortingGroup", sortingGroup);
     fields("nodeOnItem", nodeOnItem);
+    fields.Optional("visual", visual);
     fields.Optional("visualCenter", visualCenter);
     fields("shapeRenderers", shapeRenderers);
+    fields.Optional("shapeInSiteRenderers", shapeInSiteRenderers);
 }
 
 void BaseShapeOnGrid::OnLoaded() {

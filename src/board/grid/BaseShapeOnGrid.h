@@ -7,6 +7,7 @@
 #include "board/grid/GridNode.h"
 #include "engine/flow/Ease.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/scene/Template.h"
 
 namespace tuskwatch {
 
@@ -18,15 +19,29 @@ class BaseShapeOnGrid : public Component, public IPointerDownHandler {
 public:
     static constexpr float TimeIsClick = 0.2f;  ///< seconds
 
+    /// Set-up references for authoring a shape by hand; the board's own flow reads none of them.
+    Template<> spawnPrefab;
+    Ref<Transform> spawnParent;
+    float spawnZ = 0;
+    std::string namePattern = "GridItem_{0}_{1}";
+
+    /// Nothing in the game dispatches or hears it.
+    static Signal<std::optional<Vec2Int>>& OnTriggerItem();
+
     int shapeID = 0;
     Ref<SortingGroup> sortingGroup;   ///< enabled while it is held, to draw it over everything
     std::vector<Vec2Int> nodeOnItem;  ///< cell offsets
+    Ref<Transform> visual;
     Ref<Transform> visualCenter;
     std::vector<Ref<SpriteRenderer>> shapeRenderers;  ///< one a cell, the anchor first; they decide what it covers
+    std::vector<Ref<SpriteRenderer>> shapeInSiteRenderers;
 
     /// Makes it a new, movable shape that is on no cell.
     void Init();
-    void ClearVisual() { _currentNodes.clear(); }
+    void ClearVisual() {
+        _currentNodes.clear();
+        _currentNodeBase.reset();
+    }
     void ReMoveShape();
 
     BaseItem& GetBaseItem() const { return *_baseItem; }
@@ -44,6 +59,8 @@ public:
 
     /// Empty while it is in the shop. They stay its own while it is held.
     const GridNodes& CurrentNodes() const { return _currentNodes; }
+    /// The cell under its origin when it was last let go.
+    std::optional<Vec2Int> CurrentNodeBase() const { return _currentNodeBase; }
     bool IsHaveNode() const { return !_currentNodes.empty(); }
     bool Covers(const GridNode& node) const;
     std::vector<Vec2Int> GetID() const;
@@ -91,6 +108,7 @@ private:
     std::optional<double> _timeClick;
     GridNodes _currentNodes;
     GridNodes _currentNodesDragging;
+    std::optional<Vec2Int> _currentNodeBase;
 };
 
 }  // namespace tuskwatch

@@ -1,5 +1,6 @@
 #include "board/shop/SlotShopItem.h"
 
+#include "battle/BattleController.h"
 #include "board/grid/BaseShapeOnGrid.h"
 #include "board/items/BaseItem.h"
 #include "data/items/SOShape.h"
@@ -39,7 +40,8 @@ void SlotShopItem::OnPointerDown(const PointerEvent& event) {
 }
 
 void SlotShopItem::OnGoldChange() {
-    if (_offer) viewPrice->SetIsSelect(CanBuy());
+    // Outside a battle the rewards change the gold behind the home screens; the next roll sets the tags anew.
+    if (_offer && BattleController::StateBattle() != BattleState::None) viewPrice->SetIsSelect(CanBuy());
 }
 
 void SlotShopItem::Describe(Fields& fields) {

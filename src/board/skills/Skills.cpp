@@ -1,11 +1,13 @@
 #include "board/skills/Skills.h"
 
+#include "battle/BattleController.h"
 #include "battle/BattleUtils.h"
 #include "battle/unit/BaseCharacter.h"
 #include "board/grid/BaseShapeOnGrid.h"
 #include "board/items/ItemClock.h"
 #include "board/skills/LightningEffectRenderer.h"
 #include "core/extension/Visibility.h"
+#include "core/pool/WzPool.h"
 #include "engine/scene/Fields.h"
 
 namespace tuskwatch {
@@ -64,16 +66,27 @@ void SkillLightning::Describe(Fields& fields) {
 
 void SkillSpeedUp::Cast(GridNode& cell) {
     const std::vector<ItemClock*> clocks = ClocksOver(cell);
-    for (ItemClock* clock : clocks) clock->BoostSpeed(speedBoost);
+    for (ItemClock* clock : clocks) {
+        clock->BoostSpeed(speedBoost);
+        if (boostVfx) {
+            WzPool::Spawn(boostVfx, clock->GetTransform().Position(), 0, BattleController::Instance().VfxHolder());
+        }
+    }
     // Should the fight end first, this never runs, and each clock returns to its base speed by itself.
     CoolDown([this, clocks] {
         for (ItemClock* clock : clocks) clock->DeBoostSpeed(speedBoost);
     });
 }
 
+void SkillSpeedUp::OnEndFight() {
+    ItemSkill::OnEndFight();
+    WzPool::DeSpawnAll(boostVfx);
+}
+
 void SkillSpeedUp::Describe(Fields& fields) {
     ItemSkill::Describe(fields);
     fields.Required("speedBoost", speedBoost);
+    fields.Optional("boostVfx", boostVfx);
 }
 
 }  // namespace tuskwatch

@@ -2,6 +2,7 @@
 
 #include "board/skills/ItemSkill.h"
 #include "board/skills/SkillDamage.h"
+#include "engine/scene/Template.h"
 
 namespace tuskwatch {
 
@@ -42,11 +43,14 @@ protected:
 class SkillSpeedUp : public ItemSkill {
 public:
     float speedBoost = 0;  ///< share of each clock's base speed
+    Template<> boostVfx;   ///< played on each clock that it speeds up
 
     void Describe(Fields& fields) override;
 
 protected:
     void Cast(GridNode& cell) override;
+    /// The boost ends with the fight, and so does its whirl.
+    void OnEndFight() override;
 };
 
 }  // namespace tuskwatch

@@ -54,14 +54,6 @@ public:
     void OnBtnChoseHero(int index);
     void OnBtnUpgradeHero();
     void OnBtnUnlockHero();
-
-    void Describe(Fields& fields) override;
-    void Check(Checker& checker) const override;
-    void OnEnable() override { Init(); }
-    void Start() override;
-    void OnDisable() override { StopBlink(); }
-
-private:
     void SetUpBtnHeroes();
     void SetUpIconOnBtn();
     void SetUpLevelOnBtn();
@@ -71,6 +63,14 @@ private:
     void SetUpExpNode();
     void StartBlink();
     void StopBlink();
+
+    void Describe(Fields& fields) override;
+    void Check(Checker& checker) const override;
+    void OnEnable() override { Init(); }
+    void Start() override;
+    void OnDisable() override { StopBlink(); }
+
+private:
     void ShowPurchase();
 
     Ref<SOUnitPlayerHexa> _currentUnit;

@@ -35,6 +35,10 @@ public:
     void Init();
     void OnBtnUpgradeClick();
     void OnBtnUnlockClick();
+    void InitDetail();
+    void InitWhenNotUnlock();
+    /// Follows the diamonds.
+    void InitBtn();
 
     void Describe(Fields& fields) override;
     void Awake() override;
@@ -42,9 +46,6 @@ public:
 
 private:
     SOUnitPlayerHexa& Hero() const;
-    void InitDetail();
-    void InitWhenNotUnlock();
-    void InitBtn();
 };
 
 }  // namespace tuskwatch

@@ -5,6 +5,7 @@
 #include "data/quest/SODailyQuestData.h"
 #include "screens/popups/ResultBattlePopup.h"
 #include "screens/popups/SettingPopup.h"
+#include "tutorial/TutorialController.h"
 
 namespace tuskwatch {
 
@@ -22,7 +23,9 @@ public:
         ResultBattlePopup::Show(isWin, wavesCleared);
     }
 
-    void CheckTutorial() override {}
+    void CheckTutorial() override {
+        if (TutorialController* tutorial = TutorialController::Existing()) tutorial->CheckTutorial();
+    }
 };
 
 }  // namespace

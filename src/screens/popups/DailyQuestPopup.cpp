@@ -38,6 +38,7 @@ void DailyQuestPopup::OnEnable() {
 }
 
 Object* DailyQuestPopup::OnGetItemByIndex(ScrollList& list, int index) {
+    if (index < 0 || index >= CountItem() || index >= std::ssize(_quests)) return nullptr;
     Object& row = list.NewRow("QuestItemView");
     Ref(row.GetComponent<QuestItemView>())->Init(*_quests.at(index), [this] { Close(); });
     return &row;

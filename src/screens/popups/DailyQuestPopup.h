@@ -25,14 +25,15 @@ public:
     void OnDailyQuestBtnClick() { ShowTab(false); }
     void OnWeeklyQuestBtnClick() { ShowTab(true); }
     void OnCloseBtnClick() { Close(); }
+    /// The list's source of rows.
+    Object* OnGetItemByIndex(ScrollList& list, int index);
+    void OnUpdateDailyQuest();
 
     void Describe(Fields& fields) override;
     void Awake() override;
     void OnEnable() override;
 
 private:
-    Object* OnGetItemByIndex(ScrollList& list, int index);
-    void OnUpdateDailyQuest();
     void ShowTab(bool weekly);
     void ShowTimeLeft();
     Routine IECountDown();

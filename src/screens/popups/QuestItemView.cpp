@@ -6,19 +6,31 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/flow/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
 #include "screens/home/UIManager.h"
 
 namespace tuskwatch {
 
+namespace {
+
+/// Longer than the gap between the two taps of a double tap.
+constexpr double kSettleSeconds = 0.3;
+
+}  // namespace
+
 void QuestItemView::Init(SOBaseDailyQuest& dailyQuestData, Action closePopup) {
+    // A claim sorts the rows again, and the quest that moves up would take the second tap of a double tap on Claim:
+    // its Go would start a battle that the player never asked for.
+    if (_currentQuest && _currentQuest.Get() != &dailyQuestData) _settledAt = Time::RealNow() + kSettleSeconds;
     _currentQuest = &dailyQuestData;
     _closePopup = std::move(closePopup);
     Refresh();
 }
 
 void QuestItemView::OnClaimBtn() {
+    if (IsSettling()) return;
     if (_currentQuest->CurrentStatusQuest() == StatusQuest::CanClaim) ActionClaim();
 }
 
@@ -29,6 +41,7 @@ void QuestItemView::ActionClaim() {
 }
 
 void QuestItemView::OnDoingBtn() {
+    if (IsSettling()) return;
     if (_currentQuest->doingQuestType != DoingQuestType::GoBattle) throw std::out_of_range("doingQuestType");
     UIManager::Instance().GotoBattle();
     _closePopup();
@@ -65,6 +78,10 @@ void QuestItemView::Check(Checker& checker) const {
 void QuestItemView::Start() {
     claimBtn->onClick.AddListener(this, &QuestItemView::OnClaimBtn);
     doingBtn->onClick.AddListener(this, &QuestItemView::OnDoingBtn);
+}
+
+bool QuestItemView::IsSettling() const {
+    return Time::RealNow() < _settledAt;
 }
 
 void QuestItemView::Refresh() {

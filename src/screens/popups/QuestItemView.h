@@ -36,6 +36,8 @@ public:
     /// A claim of everything at once leaves out the quests that need a video.
     bool IsCanClaimByClaimAll() const;
     void ClaimByClaimAll();
+    /// Shows the one look of the button that fits the quest's status.
+    void StatusBtn();
 
     void Describe(Fields& fields) override;
     void Check(Checker& checker) const override;
@@ -43,10 +45,13 @@ public:
 
 private:
     void Refresh();
-    void StatusBtn();
+
+    /// Whether the row was given another quest a moment ago, under a finger that meant the one before.
+    bool IsSettling() const;
 
     Ref<SOBaseDailyQuest> _currentQuest;
     Action _closePopup;
+    double _settledAt = 0;  ///< real seconds
 };
 
 }  // namespace tuskwatch

@@ -54,6 +54,8 @@ void ResultBattlePopup::SetupViewReward() {
     winText->SetActive(_isWin);
     loseText->SetActive(!_isWin);
     GameExtension::Show(*rewardGroup);
+    GameExtension::Show(*gemReward);
+    GameExtension::Show(*blueReward);
     gemReward->SetIsSelect(_isWin);
     blueReward->SetIsSelect(_isWin);
     greenReward->SetIsSelect(_isWin);
@@ -111,6 +113,9 @@ void ResultBattlePopup::Fill(bool isWin, int wavesCleared) {
     loseResult->SetActive(!isWin);
     GameExtension::Hide(*winText);
     GameExtension::Hide(*loseText);
+    GameExtension::Hide(*gemReward);
+    GameExtension::Hide(*blueReward);
+    // The whole box too: the green reward would otherwise show the last result's amount until the reveal.
     GameExtension::Hide(*rewardGroup);
     GameExtension::WaitNewFrame(this, [this] { RunAnimation([this] { SetupViewReward(); }); });
 }

@@ -6,6 +6,7 @@
 #include "data/quest/SODailyQuestData.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Prewarm.h"
 #include "engine/canvas/Text.h"
 #include "engine/flow/Time.h"
 #include "engine/scene/Fields.h"
@@ -108,6 +109,8 @@ Routine LoadingScene::GotoMainScene() {
     if (!registry) co_return ShowFailure("the game data", "there is no data registry");
     registry->Initialize();
 
+    // The frames of the fixed phase have time to spare, which a warm-up on this object may use.
+    if (const Ref warmUp = GetObject().GetComponent<Prewarm>()) warmUp->SetEnabled(true);
     SetProgressJoinScene(0);
     for (float progress = 0; progress < percentFakeLoad;) {
         co_await NextFrame{};

@@ -2,6 +2,7 @@
 
 #include "board/grid/HexLayout.h"
 #include "board/shop/SOShopItem.h"
+#include "core/assets/AddressableDataHolder.h"
 #include "data/campaign/SOBattleData.h"
 #include "data/campaign/SOCampaign.h"
 #include "data/enemy/SOEnemyData.h"
@@ -13,10 +14,11 @@ namespace tuskwatch {
 namespace {
 
 /// As if every enemy of the wave were of the first map's poorest kind.
-int LeastGoldOf(int wave) {
-    const std::vector<WaveData>& waves = SOCampaign::Instance()->campaignWavesTutorial;
+int LeastGoldOf(const SOCampaign& campaign, const SOEnemyData& enemySets, int wave) {
+    const std::vector<WaveData>& waves = campaign.campaignWavesTutorial;
     const auto data = std::ranges::find(waves, wave, &WaveData::waveIndex);
-    const std::vector<UnitEnemy>& enemies = SOEnemyData::Instance()->soEnemyInfos.at(0)->unitEnemy;
+    if (enemySets.soEnemyInfos.empty()) return 0;
+    const std::vector<UnitEnemy>& enemies = enemySets.soEnemyInfos.front()->unitEnemy;
     const auto poorest = std::ranges::min_element(enemies, {}, &UnitEnemy::minGoldDrop);
     return data == waves.end() || poorest == enemies.end() ? 0 : data->TotalAmountEnemy() * poorest->minGoldDrop;
 }
@@ -34,12 +36,19 @@ std::vector<ItemTutorial> EntriesOf(const SOTutorialType& tutorial) {
 }  // namespace
 
 void CheckFirstMission(std::span<SOTutorialType* const> tutorials, Checker& checker) {
-    checker.Require(SOCampaign::Instance()->AmountWave(0, 0) == std::ssize(tutorials), "tutorials",
+    const auto* campaign = AddressableDataHolder::LoadForCheck<SOCampaign>();
+    const auto* enemySets = AddressableDataHolder::LoadForCheck<SOEnemyData>();
+    const auto* battle = AddressableDataHolder::LoadForCheck<SOBattleData>();
+    const auto* shopData = AddressableDataHolder::LoadForCheck<SOShopItem>();
+    const auto* player = AddressableDataHolder::LoadForCheck<SOPlayerData>();
+    if (!campaign || !enemySets || !battle || !shopData || !player) return;
+
+    checker.Require(campaign->AmountWave(0, 0) == std::ssize(tutorials), "tutorials",
                     "need a first mission with exactly one wave for each of its tutorials");
 
-    const HexLayout board{.size = SOBattleData::Instance()->gridSize};
-    const SOShopItem& shop = *SOShopItem::Instance();
-    int gold = SOPlayerData::Instance()->baseBeginGoldTutorial;
+    const HexLayout board{.size = battle->gridSize};
+    const SOShopItem& shop = *shopData;
+    int gold = player->baseBeginGoldTutorial;
     int rerolls = 0;
     int wave = 0;
     for (const SOTutorialType* tutorial : tutorials) {
@@ -54,7 +63,7 @@ void CheckFirstMission(std::span<SOTutorialType* const> tutorials, Checker& chec
         }
         checker.Require(gold >= 0, "tutorials",
                         fmt::format("{} can leave the player {} gold short", tutorial->ContentKey(), -gold));
-        gold += LeastGoldOf(++wave);
+        gold += LeastGoldOf(*campaign, *enemySets, ++wave);
     }
 }
 

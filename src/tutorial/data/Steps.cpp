@@ -50,6 +50,7 @@ bool SOGridTutorial::IsLastStep(const ItemTutorial& step) const {
 
 void SOGridTutorial::Describe(Fields& fields) {
     SOBaseTutorialStep::Describe(fields);
+    fields("haveItem", haveItem);
     fields("isFree", isFree);
     fields("items", items);
 }
@@ -67,10 +68,17 @@ void SOGridTutorial::Check(Checker& checker) const {
     }
 }
 
+void SOUITutorial::Describe(Fields& fields) {
+    SOBaseTutorialStep::Describe(fields);
+    fields("isFocusItem", isFocusItem);
+    fields("isUseOnlyHand", isUseOnlyHand);
+}
+
 void SOUIWorldTutorial::Describe(Fields& fields) {
     SOBaseTutorialStep::Describe(fields);
     fields("activeFightBtn", activeFightBtn);
     fields("activeRerollBtn", activeRerollBtn);
+    fields("isFocusItem", isFocusItem);
     fields("isUseOnlyHand", isUseOnlyHand);
 }
 

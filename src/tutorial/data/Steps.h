@@ -47,6 +47,7 @@ struct ItemTutorial {
 /// The shop offers given items, and the player drags them onto given cells, one after the other.
 class SOGridTutorial : public SOBaseTutorialStep {
 public:
+    bool haveItem = false;            ///< kept with the data; nothing reads it
     bool isFree = false;              ///< completes at once and accepts any drop
     std::vector<ItemTutorial> items;  ///< by shop slot
 
@@ -59,13 +60,20 @@ public:
 };
 
 /// The player taps a spotlighted button of the screen's canvas.
-class SOUITutorial : public SOBaseTutorialStep {};
+class SOUITutorial : public SOBaseTutorialStep {
+public:
+    bool isFocusItem = false;    ///< kept with the data; nothing reads it
+    bool isUseOnlyHand = false;  ///< kept with the data: the screen's spotlight always darkens all else
+
+    void Describe(Fields& fields) override;
+};
 
 /// The player taps a button that stands in the world, as the shop's do.
 class SOUIWorldTutorial : public SOBaseTutorialStep {
 public:
     bool activeFightBtn = false;
     bool activeRerollBtn = false;
+    bool isFocusItem = false;    ///< kept with the data; nothing reads it
     bool isUseOnlyHand = false;  ///< only what the hand points at can be used: all else is darkened
 
     void Describe(Fields& fields) override;

@@ -26,6 +26,9 @@ public:
     virtual void SetIsOnShow(bool isOnShow) = 0;
 };
 
+/// A component without members, that a view's object can carry as a marker.
+class bassse : public Component {};
+
 /// A full-screen view, of which one is current. With `remember`, the screen that is left can be returned to; with
 /// `isUseTransition`, the change happens behind the cover. A screen's class derives from `UIViewOf`.
 class UIView : public UIBaseView {

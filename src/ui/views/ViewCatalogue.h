@@ -34,6 +34,9 @@ public:
 
     std::vector<ViewInfo<View>> rows;
 
+    /// Prepares the catalogue for use; it needs nothing.
+    void SetUp() {}
+
     /// The same work for every call, failed or not; no work for a class that has no row.
     Load LoadAsync(std::string_view typeName) {
         if (const auto cached = _cacheOperators.find(typeName); cached != _cacheOperators.end()) return cached->second;

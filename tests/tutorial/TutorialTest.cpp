@@ -1,0 +1,378 @@
+#include <gmock/gmock.h>
+
+#include <array>
+
+#include "battle/BattleController.h"
+#include "board/grid/BaseShapeOnGrid.h"
+#include "board/grid/GridController.h"
+#include "board/items/BaseItem.h"
+#include "board/shop/ShopItem.h"
+#include "board/shop/SlotShopItem.h"
+#include "core/storage/LocalStorageUtils.h"
+#include "data/model/PlayerModel.h"
+#include "data/player/SOPlayerData.h"
+#include "data/player/SOUnitPlayerHexa.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/render/Camera.h"
+#include "lab/Follow.h"
+#include "lab/Muster.h"
+#include "support/GameTest.h"
+#include "tutorial/PointerShield.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/data/SOTutorial.h"
+#include "tutorial/spotlight/FocusItem.h"
+#include "tutorial/spotlight/TutorialClickHandler.h"
+
+namespace tuskwatch {
+namespace {
+
+/// Hints that the hand gives on the way from a new save to the first upgrade, with the result's Continue among them:
+/// eight in the first mission's three waves, Continue, the Heroes tab and the Upgrade button.
+constexpr int kRoadSteps = 11;
+
+class TutorialTest : public GameTest {
+protected:
+    static TutorialController& Tutorial() { return TutorialController::Instance(); }
+    /// The controller puts itself away once every tutorial is complete; before the main scene there is none.
+    static bool IsOver() {
+        const TutorialController* tutorial = TutorialController::Existing();
+        return tutorial && !tutorial->GetObject().IsActiveSelf();
+    }
+    static int FirstHeroLevel() { return SOPlayerData::Instance()->unitInfos.front()->unitPlayerInfo.CurrentLevel(); }
+    static float Gold() { return PlayerModel::PlayerGoldCoin().Value(); }
+
+    /// Whatever a run of the tutorial can leave on the screen.
+    static bool ShowsNothing() {
+        const TutorialController& tutorial = Tutorial();
+        return !ShownHint() && !tutorial.boxDestinationTalk->IsActive() &&
+               !tutorial.blockClickUI->GetObject().IsActive() && !tutorial.focusItem->GetObject().IsActive();
+    }
+
+    /// A player on the road does one thing: what the hand asks; Continue on the result, which it leaves to them;
+    /// or, back home with the tutorial still to come, the next battle. False once the tutorial is over.
+    bool TakeStep() {
+        const auto isHome = [] {
+            return BattleController::StateBattle() == BattleState::None && Sight::Reaches("fightBtn");
+        };
+        player.Until([&] { return IsOver() || ShownHint() || Sight::Reaches("continueBtn") || isHome(); }, "a hint");
+        if (IsOver()) return false;
+        if (Sight::Reaches("continueBtn")) {
+            EXPECT_TRUE(ShowsNothing()) << "over the result";
+            player.Tap("continueBtn");
+            return true;
+        }
+        // The hand may still be on its way; a home without one is what a player who quit before it comes back to.
+        if (!WaitUntil([] { return ShownHint().has_value(); }, 3) && isHome()) {
+            player.Tap("fightBtn");
+            PlayBattle(player, true);
+            return true;
+        }
+        if (checksTalkBox) ExpectTalkClearOfTheHand();
+        FollowHint(player);
+        return true;
+    }
+
+    /// Once the hand and the hole have settled, neither they nor the hand's points lie under the talk box.
+    void ExpectTalkClearOfTheHand() {
+        Wait(0.6f);
+        const std::optional<Hint> hint = ShownHint();
+        const TutorialController& tutorial = Tutorial();
+        if (!hint || !tutorial.boxDestinationTalk->IsActive()) return;
+        const auto onScreen = [](const LayoutRect& rect) {
+            return ScreenRectOf(rect.GetObject(), rect.WorldRect()).value();
+        };
+        const Rect box = onScreen(tutorial.boxDestinationTalk->GetRect());
+        EXPECT_FALSE(box.Contains(hint->at));
+        EXPECT_FALSE(hint->to && box.Contains(*hint->to));
+        if (tutorial.focusItem->GetObject().IsActive()) {
+            const Vec2 shared = Intersection(box, onScreen(*tutorial.focusItem->focusTrs)).Size();
+            EXPECT_EQ(shared.x * shared.y, 0) << "the talk box covers the spotlight's hole";
+        }
+    }
+
+    bool checksTalkBox = false;
+
+    void FinishRoad() {
+        for (int step = 0; TakeStep(); ++step) ASSERT_LT(step, 3 * kRoadSteps) << "the tutorial goes round in circles";
+    }
+
+    static Vec2 OnScreen(const Transform& transform) {
+        return Camera::Main()->WorldToScreenPoint(transform.Position());
+    }
+
+    /// Every shape that a player could press, but the one that the hand moves.
+    static std::vector<Vec2> OtherShapes() {
+        const GridController& board = GridController::Instance();
+        const std::vector<BaseShapeOnGrid*>& instructed = Tutorial().ItemTargets();
+        std::vector<Vec2> others;
+        const auto add = [&](const BaseItem* item) {
+            if (!item || !item->IsRunning()) return;
+            const BaseShapeOnGrid& shape = item->CurrentShape();
+            if (shape.IsLockDrag() || (!instructed.empty() && instructed.front() == &shape)) return;
+            others.push_back(OnScreen(shape.PositionTut()));
+        };
+        for (const SlotShopItem* slot : board.GetShopItem().slotShopItems) add(slot->Offer());
+        for (const GridNode* cell : board.Cells()) add(cell->CurrentBaseItem());
+        return others;
+    }
+
+    /// A board cell well away from the one that the hand aims at.
+    static Vec2 WrongCell(Vec2 target) {
+        for (const GridNode* cell : GridController::Instance().Cells()) {
+            const Vec2 at = OnScreen(cell->GetTransform());
+            if (cell->IsActiveNove() && glm::distance(at, target) > 100) return at;
+        }
+        throw std::logic_error("the board has one cell");
+    }
+};
+
+/// The state of the run that a mistake must leave as it was.
+struct Progress {
+    const SOBaseTutorialStep* step;
+    float gold;
+    BattleState state;
+
+    bool operator==(const Progress&) const = default;
+};
+
+TEST_F(TutorialTest, WrongShapesWrongCellsAndTapsBesideTheSpotlightChangeNothingAndDoubleTapsDoNoHarm) {
+    Launch();
+    for (int step = 0; step < 3 * kRoadSteps; ++step) {
+        player.Until([] { return IsOver() || ShownHint() || Sight::Reaches("continueBtn"); }, "a hint");
+        if (IsOver()) break;
+        if (ShownHint()) {
+            // Let the hand settle, as a player would watch it once.
+            Wait(1.6f);
+            const std::optional<Hint> hint = ShownHint();
+            ASSERT_TRUE(hint);
+            const auto progress = [] {
+                return Progress{Tutorial().CurrentStep(), Gold(), BattleController::StateBattle()};
+            };
+            const Progress before = progress();
+            SCOPED_TRACE(before.step ? before.step->ContentKey() : "no step");
+            if (hint->to) {
+                player.Drag(hint->at, WrongCell(*hint->to));
+                Wait(1);
+                EXPECT_EQ(progress(), before) << "a drop beside the hand's cell";
+                for (const Vec2 other : OtherShapes()) {
+                    player.Drag(other, *hint->to);
+                    Wait(0.5f);
+                    EXPECT_EQ(progress(), before) << "another shape";
+                    EXPECT_TRUE(Sight::Shows("Select item as instructed"));
+                }
+            }
+            // Above, below and to either side: the board, the shop's other slots and buttons, the tabs, other heroes.
+            const FocusItem& focus = *Tutorial().focusItem;
+            const Rect hole = focus.GetObject().IsActive()
+                                  ? ScreenRectOf(focus.GetObject(), focus.focusTrs->WorldRect()).value()
+                                  : Rect{hint->at, hint->at};
+            for (const Vec2 offset : {Vec2{0, 320}, Vec2{0, 640}, Vec2{0, -320}, Vec2{350, 0}, Vec2{-350, 0}}) {
+                const Vec2 beside = hint->at + offset;
+                if (hole.Contains(beside) || !Rect{Vec2{0}, Vec2{device.screen}}.Contains(beside)) continue;
+                player.Tap(beside);
+                Wait(0.3f);
+                EXPECT_EQ(progress(), before) << "a tap beside the spotlight";
+            }
+            if (hint->to) {
+                FollowHint(player);
+            } else {
+                player.Tap(hint->at);
+                Wait(0.15f);
+                player.Tap(hint->at);
+                Wait(0.5f);
+            }
+        } else {
+            player.DoubleTap("continueBtn");
+        }
+    }
+    EXPECT_TRUE(IsOver());
+    EXPECT_GE(FirstHeroLevel(), 1);
+}
+
+struct Screen {
+    Vec2Int size;
+    int insetTop = 0;
+    int insetBottom = 0;
+    uint64_t seed = 1;
+};
+
+/// On every shape of screen, and whatever the dice, the hand alone leads a new player to a won mission and an upgraded
+/// hero, and the talk box stays clear of what it talks about.
+class TutorialRoadTest : public TutorialTest, public testing::WithParamInterface<Screen> {};
+
+TEST_P(TutorialRoadTest, FollowingTheHandWinsTheFirstMissionAndUpgradesTheFirstHero) {
+    device.screen = GetParam().size;
+    device.insetTop = GetParam().insetTop;
+    device.insetBottom = GetParam().insetBottom;
+    device.seed = GetParam().seed;
+    checksTalkBox = true;
+    Launch();
+    FinishRoad();
+    EXPECT_NE(PlayerModel::ProgressData().CurrentAmount(), 0) << "the first mission was lost";
+    EXPECT_EQ(FirstHeroLevel(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialRoadTest,
+                         testing::Values(Screen{{1080, 2160}}, Screen{{1080, 2400}, 120, 60, 2},
+                                         Screen{{1536, 2048}, 0, 0, 3}, Screen{{1080, 2160}, 0, 0, 4},
+                                         Screen{{1080, 2160}, 0, 0, 5}, Screen{{1080, 2160}, 0, 0, 6}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                             const Screen& screen = info.param;
+                             return fmt::format("{}x{}_insets{}_{}_seed{}", screen.size.x, screen.size.y,
+                                                screen.insetTop, screen.insetBottom, screen.seed);
+                         });
+
+/// A player who quits after each number of steps, and plays on after the game has started again.
+class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialRestartTest, QuittingAtAnyStepNeverLocksThePlayerOut) {
+    Launch();
+    for (int step = 0; step < GetParam(); ++step) ASSERT_TRUE(TakeStep());
+    Launch();
+    FinishRoad();
+    // The hero's tutorial is stored complete once the Heroes tab is open, so a player who leaves then is not led on.
+    EXPECT_EQ(FirstHeroLevel(), GetParam() == kRoadSteps - 1 ? 0 : 1);
+    Launch();
+    Wait(3);
+    EXPECT_TRUE(ShowsNothing());
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterEachStep, TutorialRestartTest, testing::Range(0, kRoadSteps + 1));
+
+TEST_F(TutorialTest, TheHeroTutorialWaitsForTheEndOfABattleAndABattlesStartStopsIt) {
+    // The first mission is won, but the game was left before the hero's tutorial.
+    LocalStorageUtils::SetString("PlayerProgressData", R"({"CurrentLevel":0,"CurrentMission":1})");
+    Launch();
+    player.Tap("fightBtn");
+    Wait(2);
+    EXPECT_TRUE(ShowsNothing()) << "at the start of the battle";
+    EXPECT_FALSE(Tutorial().IsHaveStep()) << "at the start of the battle";
+    PlayBattle(player, false);
+    EXPECT_TRUE(ShowsNothing()) << "over the result";
+    EXPECT_FALSE(Tutorial().IsHaveStep()) << "over the result";
+    player.Tap("continueBtn");
+    player.Until([] { return ShownHint().has_value(); }, "the hand on the Heroes tab");
+    EXPECT_EQ(Tutorial().CurrentTutType(), TutorialType::HeroUpgrade);
+
+    BattleController::Instance().BeginStartBattle(0);
+    Wait(1);
+    EXPECT_TRUE(ShowsNothing());
+
+    PlayBattle(player, false);
+    FinishRoad();
+    EXPECT_EQ(FirstHeroLevel(), 1);
+}
+
+TEST_F(TutorialTest, EveryStartOwesTheFirstMissionsTutorialsUntilItIsWonAndLeavesTheHerosAsStored) {
+    const auto start = [this] {
+        Launch();
+        player.Until([] { return TutorialController::Existing() != nullptr; }, "the main scene");
+    };
+    start();
+    EXPECT_FALSE(LocalStorageUtils::HasKey("Tut_HeroUpgrade")) << "on a new save";
+    for (const SOTutorialType* tutorial : SOTutorial::Instance()->tutorials) EXPECT_FALSE(tutorial->IsComplete());
+
+    const std::array firstMission{"Tut_FirstUnit", "Tut_UnitAndSkill", "Tut_ShowAllItem"};
+    const struct {
+        bool isWon;
+        bool isHeroDone;
+    } rows[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    for (const auto& [isWon, isHeroDone] : rows) {
+        LocalStorageUtils::SetString("PlayerProgressData",
+                                     fmt::format(R"({{"CurrentLevel":0,"CurrentMission":{}}})", isWon ? 1 : 0));
+        for (const char* key : firstMission) LocalStorageUtils::SetBoolean(key, !isWon);
+        LocalStorageUtils::SetBoolean("Tut_HeroUpgrade", isHeroDone);
+        start();
+        for (const char* key : firstMission) EXPECT_EQ(LocalStorageUtils::GetBoolean(key), isWon) << key;
+        EXPECT_EQ(LocalStorageUtils::GetBoolean("Tut_HeroUpgrade"), isHeroDone) << "won: " << isWon;
+    }
+}
+
+TEST_F(TutorialTest, OnlyTheLastEntryThatFillsASlotEndsAGridStep) {
+    SOGridTutorial step;
+    step.items = {ItemTutorial{}, ItemTutorial{.isNull = true}, ItemTutorial{}, ItemTutorial{.isNull = true}};
+    std::vector<bool> isLast;
+    for (const ItemTutorial& entry : step.items) isLast.push_back(step.IsLastStep(entry));
+    EXPECT_THAT(isLast, testing::ElementsAre(false, false, true, false));
+}
+
+TEST_F(TutorialTest, AStoppedRunTakesAwayAllItShowed) {
+    for (const int step : {0, 1}) {
+        Launch();
+        for (int done = 0; done < step; ++done) FollowHint(player);
+        player.Until([] { return ShownHint().has_value(); }, "a hand");
+        ASSERT_TRUE(Tutorial().boxDestinationTalk->IsActive());
+        ASSERT_EQ(Tutorial().focusItem->GetObject().IsActive(), step == 1);
+        Tutorial().StartTutorial(*SOTutorial::Tutorials().at(TutorialType::FirstUnit));
+        EXPECT_TRUE(ShowsNothing()) << "at step " << step;
+        EXPECT_TRUE(Scenes::FindFirst<TutorialClickHandler>() == nullptr) << "a click catcher left on its target";
+    }
+}
+
+TEST_F(TutorialTest, ADropBeforeTheGridStepsFirstEntryIsRefused) {
+    Launch();
+    player.Until([] { return ShownHint().has_value(); }, "the first hand");
+    // The run starts again, and reaches the step's first entry only in the next frame.
+    Tutorial().CheckTutorial();
+    ASSERT_TRUE(WaitUntil([] { return Tutorial().HaveItemTut(); }));
+    EXPECT_FALSE(Tutorial().IsPlaceCorrect({3, 3}));
+}
+
+TEST_F(TutorialTest, TheSpotlightShrinksOntoItsTargetWithTheShadeMeetingItsEdges) {
+    const auto onScreen = [](const LayoutRect& part) {
+        return ScreenRectOf(part.GetObject(), part.WorldRect()).value();
+    };
+    const auto near = [](float a, float b) { return std::abs(a - b) < 1.5f; };
+    // The shade stops at the screen's edges, where the hole may reach beyond them.
+    const auto onScreenX = [](float x) { return std::clamp(x, 0.0f, 1080.0f); };
+    const auto onScreenY = [](float y) { return std::clamp(y, 0.0f, 2160.0f); };
+    Launch();
+    const Hint place = (player.Until([] { return ShownHint().has_value(); }, "the first hand"), *ShownHint());
+    player.Drag(place.at, *place.to);
+
+    const FocusItem& focus = *Tutorial().focusItem;
+    player.Until([&] { return focus.GetObject().IsActive(); }, "the spotlight");
+    for (int frame = 0; frame < 40; ++frame, Frames()) {
+        const Rect hole = onScreen(*focus.focusTrs);
+        EXPECT_TRUE(near(onScreen(*focus.leftTrs).max.x, onScreenX(hole.min.x)) &&
+                    near(onScreen(*focus.rightTrs).min.x, onScreenX(hole.max.x)) &&
+                    near(onScreen(*focus.upTrs).min.y, onScreenY(hole.max.y)) &&
+                    near(onScreen(*focus.downTrs).max.y, onScreenY(hole.min.y)))
+            << "frame " << frame;
+    }
+    // On the reference screen a canvas unit is a pixel: the hole is the Fight button, which stands in the world, and
+    // 20 more on every side, so that its frame never covers the button.
+    const Rect target = onScreen(GridController::Instance().GetShopItem().fightBtn->GetRect());
+    const Rect hole = onScreen(*focus.focusTrs);
+    EXPECT_TRUE(near(hole.min.x, target.min.x - 20) && near(hole.max.x, target.max.x + 20) &&
+                near(hole.min.y, target.min.y - 20) && near(hole.max.y, target.max.y + 20));
+    EXPECT_TRUE(target.Contains(ShownHint()->at));
+}
+
+TEST_F(TutorialTest, WithoutItsShadeTheSpotlightShowsTheHandAloneOnceTheHoleHasShrunk) {
+    Launch();
+    player.Until([] { return ShownHint().has_value(); }, "the first hand");
+    // A target that stands in the world, a unit wide and half a unit high.
+    LayoutRect& target = GridController::Instance().GetShopItem().fightBtn->GetRect();
+    target.SetSize({100, 50});
+    SOUIWorldTutorial step;
+    FocusItem& focus = *Tutorial().focusItem;
+    focus.ShowViewUiWord(target, step, true);
+
+    const auto isShown = [](const Object& part) { return part.IsActive(); };
+    Wait(0.3f);
+    EXPECT_FALSE(isShown(*focus.hand)) << "while the hole shrinks";
+    Wait(0.2f);
+    EXPECT_TRUE(isShown(*focus.hand));
+    for (const LayoutRect* part : {focus.leftTrs, focus.rightTrs, focus.upTrs, focus.downTrs, focus.focusTrs}) {
+        EXPECT_FALSE(isShown(part->GetObject()));
+    }
+    EXPECT_FALSE(isShown(focus.shield->GetObject()));
+    // A world unit is 112.5 pixels on the reference screen.
+    EXPECT_NEAR(focus.focusTrs->Size().x, 152.5f, 0.01f);
+    EXPECT_NEAR(focus.focusTrs->Size().y, 96.25f, 0.01f);
+}
+
+}  // namespace
+}  // namespace tuskwatch
