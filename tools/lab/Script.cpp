@@ -6,9 +6,11 @@
 #include "core/storage/LocalStorageUtils.h"
 #include "engine/base/Parse.h"
 #include "engine/flow/Time.h"
+#include "lab/Census.h"
 #include "lab/Dump.h"
 #include "lab/Follow.h"
 #include "lab/HeldFight.h"
+#include "lab/Monkey.h"
 #include "lab/Muster.h"
 #include "lab/Session.h"
 #include "lab/Sight.h"
@@ -108,6 +110,10 @@ public:
         if (command == "hold") return Hold(arguments.Numbers(2));
         if (command == "follow") return FollowHint(_session);
         if (command == "dump") return Print(Dump());
+        if (command == "monkey")
+            return Print(RunMonkey(_session, {.minutes = arguments.Duration(), .seed = _session.Seed()}));
+        if (command == "battles")
+            return PlayBattlesWithoutGrowth(_session, static_cast<int>(arguments.Duration()), _output);
         throw LabFailure("There is no such command.");
     }
 

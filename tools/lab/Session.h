@@ -38,6 +38,8 @@ public:
     void Restart();
     /// Puts the game away for that long.
     void PauseFor(double seconds);
+    /// The seed that the runs are given.
+    uint64_t Seed() const { return _options.device.seed; }
     /// Ends the run; an error logged on the way out still fails it.
     void Finish();
 
