@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "lab/Autoplay.h"
 #include "lab/Bench.h"
 #include "lab/CommandLine.h"
 #include "lab/Gallery.h"
@@ -30,6 +31,15 @@ void GalleryCommand(CommandLine& line, const LabOptions& options) {
     WriteGallery(options, *folder, only);
 }
 
+void AutoplayCommand(CommandLine& line, const LabOptions& options) {
+    const int missions = line.TakeNumber("--missions", 1, 100000).value_or(1);
+    const PlayerKind kind = PlayerKindNamed(line.TakeOption("--player").value_or("good"));
+    line.Finish();
+    Session session(options);
+    Autoplay(session, missions, kind, std::cout);
+    session.Finish();
+}
+
 void BenchCommand(CommandLine& line, const LabOptions& options) {
     line.Finish();
     std::cout << Bench(options).ToText() << std::endl;
@@ -43,6 +53,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"script", "[FILE]", ScriptCommand},
+    {"autoplay", "[--missions N] [--player good|no-upgrades|idle]", AutoplayCommand},
     {"gallery", "FOLDER [--only TEXT]", GalleryCommand},
     {"bench", "", BenchCommand},
 };
