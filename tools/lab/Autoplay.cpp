@@ -188,6 +188,8 @@ struct Record {
     int diamondPurchases = 0;
     int evolutions = 0;
     int heroes = 0;  ///< unlocked, as the tribe screen last showed
+    int dailyClaims = 0;
+    int weeklyClaims = 0;
     int shops = 0;
     int shopsWithChoice = 0;
 };
@@ -231,6 +233,8 @@ public:
         line["heroes"] = _record.heroes;
         line["evolutions"] = _record.evolutions;
         line["diamond_purchases"] = _record.diamondPurchases;
+        line["daily_claims"] = _record.dailyClaims;
+        line["weekly_claims"] = _record.weeklyClaims;
         line["shops_with_choice"] = fmt::format("{}/{}", _record.shopsWithChoice, _record.shops);
         _record.shops = _record.shopsWithChoice = 0;
         _output << line.ToText() << std::endl;
@@ -285,23 +289,29 @@ private:
         static BattleStatusLook Now() { return {Dump().Find("state")->AsText() != "None"}; }
     };
 
-    void TapEvery(const std::string& name) {
-        for (int tries = 0; tries < 10; ++tries) {
+    /// How many taps it took.
+    int TapEvery(const std::string& name) {
+        int taps = 0;
+        for (; taps < 10; ++taps) {
             const Look look = Look::Now();
             const auto found = std::ranges::find(look.buttons, name, &Look::Button::name);
-            if (found == look.buttons.end()) return;
+            if (found == look.buttons.end()) break;
             _session.Tap(Touch(*found));
             _session.Wait(kSettleSeconds * 2);
         }
+        return taps;
     }
 
     void ClaimQuests() {
         _session.Tap("questBtn");
         _session.Wait(kSettleSeconds);
-        TapEvery("claimBtn");
+        // The list opens on the tab that it last showed.
+        _session.Tap("dailyBtn");
+        _session.Wait(kSettleSeconds);
+        _record.dailyClaims += TapEvery("claimBtn");
         _session.Tap("weeklyBtn");
         _session.Wait(kSettleSeconds);
-        TapEvery("claimBtn");
+        _record.weeklyClaims += TapEvery("claimBtn");
         _session.Tap("closeBtn");
         _session.Until([] { return Sight::Reaches("fightBtn"); }, "the quests to close");
     }
