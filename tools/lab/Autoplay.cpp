@@ -183,6 +183,10 @@ bool IsClock(std::string_view name) {
     return name.find(kClockWord) != std::string_view::npos;
 }
 
+bool InBattle() {
+    return Dump().Find("state")->AsText() != "None";
+}
+
 /// What one player has done and seen, for the lines it writes.
 struct Record {
     int diamondPurchases = 0;
@@ -204,8 +208,7 @@ public:
         size_t peak = 0;
         int waves = 0;
         while (true) {
-            Look look = Look::Now();
-            Build(look);
+            Build();
             _session.Tap("fightBtn");
             ++waves;
             peak = std::max(peak, Fight());
@@ -266,12 +269,7 @@ private:
 
     /// From the home screen, or from a battle that began by itself, to a battle that has begun.
     void AtHome() {
-        _session.Until(
-            [] {
-                const BattleStatusLook now = BattleStatusLook::Now();
-                return now.inBattle || Sight::Reaches("fightBtn");
-            },
-            "the home screen or a battle");
+        _session.Until([] { return InBattle() || Sight::Reaches("fightBtn"); }, "the home screen or a battle");
         _session.Wait(kSettleSeconds);
         FollowHints();
         if (Look::Now().state != "None") return;
@@ -280,14 +278,9 @@ private:
             VisitTribe();
         }
         _session.Tap("fightBtn");
-        _session.Until([] { return BattleStatusLook::Now().inBattle; }, "the battle to begin");
+        _session.Until(InBattle, "the battle to begin");
         _session.Wait(kSettleSeconds);
     }
-
-    struct BattleStatusLook {
-        bool inBattle = false;
-        static BattleStatusLook Now() { return {Dump().Find("state")->AsText() != "None"}; }
-    };
 
     /// How many taps it took.
     int TapEvery(const std::string& name) {
@@ -359,10 +352,10 @@ private:
     }
 
     /// Spends the gold before a wave.
-    void Build(Look look) {
+    void Build() {
         _session.Wait(kSettleSeconds);
         if (FollowHints() || !Builds(Look::Now())) return;
-        look = Look::Now();
+        Look look = Look::Now();
         ++_record.shops;
         std::set<std::string> affordable;
         for (const Look::Offer& offer : look.offers) {
