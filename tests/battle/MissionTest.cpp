@@ -36,11 +36,13 @@ protected:
         Battle().BeginStartBattle(map);
     }
 
-    /// Returns how the battle went, to the frame.
+    /// Returns how the battle went, to the frame. Soldiers come often enough to win the first missions of the first
+    /// maps, however strong their enemies are tuned there.
     std::string WinMission(int map) {
+        static constexpr float kSoldierSeconds = 0.25f;
         BeginMission(map);
         while (Battle().CurrentWave() <= Battle().TotalWave() && Battle().CurrentCastle() && !HasFailure())
-            FightWave(1);
+            FightWave(kSoldierSeconds);
         return fmt::format("{} frames, {} gold", Time::FrameCount(), gold);
     }
 

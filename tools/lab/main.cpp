@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "lab/Autoplay.h"
 #include "lab/Bench.h"
 #include "lab/Census.h"
 #include "lab/CommandLine.h"
@@ -31,6 +32,15 @@ void GalleryCommand(CommandLine& line, const LabOptions& options) {
     line.Finish();
     if (!folder) throw LabFailure("The gallery needs a folder.");
     WriteGallery(options, *folder, only);
+}
+
+void AutoplayCommand(CommandLine& line, const LabOptions& options) {
+    const int missions = line.TakeNumber("--missions", 1, 100000).value_or(1);
+    const PlayerKind kind = PlayerKindNamed(line.TakeOption("--player").value_or("good"));
+    line.Finish();
+    Session session(options);
+    Autoplay(session, missions, kind, std::cout);
+    session.Finish();
 }
 
 void BenchCommand(CommandLine& line, const LabOptions& options) {
@@ -77,9 +87,13 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"script", "[FILE]", ScriptCommand},  {"gallery", "FOLDER [--only TEXT]", GalleryCommand},
-    {"bench", "", BenchCommand},          {"monkey", "[--minutes N] [--journal FILE]", MonkeyCommand},
-    {"ledger", "JOURNAL", LedgerCommand}, {"battles", "[--count N]", BattlesCommand},
+    {"script", "[FILE]", ScriptCommand},
+    {"autoplay", "[--missions N] [--player good|no-upgrades|idle]", AutoplayCommand},
+    {"gallery", "FOLDER [--only TEXT]", GalleryCommand},
+    {"bench", "", BenchCommand},
+    {"monkey", "[--minutes N] [--journal FILE]", MonkeyCommand},
+    {"ledger", "JOURNAL", LedgerCommand},
+    {"battles", "[--count N]", BattlesCommand},
 };
 
 int Run(CommandLine line, Settings settings) {
