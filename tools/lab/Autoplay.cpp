@@ -209,11 +209,13 @@ public:
         int waves = 0;
         while (true) {
             Build();
-            _session.Tap("fightBtn");
+            // The tutorial's hand may have started the wave already.
+            if (Look::Now().state != "Fight") _session.Tap("fightBtn");
             ++waves;
             peak = std::max(peak, Fight());
-            _session.Until([] { return Sight::Reaches("continueBtn") || Sight::Reaches("fightBtn"); },
-                           "the shop or the result after a fight");
+            _session.Until(
+                [] { return Sight::Reaches("continueBtn") || Sight::Reaches("fightBtn") || Look::Now().hint; },
+                "the shop, the tutorial's hand or the result after a fight");
             _session.Wait(kSettleSeconds);
             if (Sight::Reaches("continueBtn")) break;
         }
@@ -269,9 +271,15 @@ private:
 
     /// From the home screen, or from a battle that began by itself, to a battle that has begun.
     void AtHome() {
-        _session.Until([] { return InBattle() || Sight::Reaches("fightBtn"); }, "the home screen or a battle");
+        const auto ready = [] { return InBattle() || Sight::Reaches("fightBtn") || Look::Now().hint; };
+        _session.Until(ready, "the home screen, a battle or the tutorial's hand");
         _session.Wait(kSettleSeconds);
-        FollowHints();
+        // A tutorial at home leads step by step, its hand gone for a moment between two steps.
+        for (int step = 0; step < kMostActionsPerWave && FollowHints(); ++step) _session.Wait(1);
+        if (!InBattle() && !Sight::Reaches("fightBtn") && Sight::Reaches("homeTab")) {
+            _session.Tap("homeTab");
+            _session.Wait(kSettleSeconds * 2);
+        }
         if (Look::Now().state != "None") return;
         if (_kind != PlayerKind::Idle) {
             ClaimQuests();
@@ -354,7 +362,19 @@ private:
     /// Spends the gold before a wave.
     void Build() {
         _session.Wait(kSettleSeconds);
-        if (FollowHints() || !Builds(Look::Now())) return;
+        // While a tutorial leads, its hand comes and goes between steps and the Fight button stays hidden.
+        bool led = false;
+        for (int step = 0; step < kMostActionsPerWave; ++step) {
+            _session.Until(
+                [] {
+                    const Look look = Look::Now();
+                    return look.hint || look.state == "Fight" || look.Reaches("fightBtn");
+                },
+                "the shop or the tutorial's hand");
+            if (!FollowHints()) break;
+            led = true;
+        }
+        if (led || !Builds(Look::Now())) return;
         Look look = Look::Now();
         ++_record.shops;
         std::set<std::string> affordable;

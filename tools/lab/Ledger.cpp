@@ -167,7 +167,15 @@ std::optional<std::string> FaultInStep(const Ledger& before, const Ledger& after
     const double gold = Amount(after, "GoldCoin") - Amount(before, "GoldCoin");
     const int level = before.campaign;
     if (after.campaign > before.campaign) {
+        // The result was filled before the win moved the campaign on, and its reward follows the mission then
+        // current: ask for it as of then.
+        PlayerProgressData& progress = PlayerModel::ProgressData();
+        const PlayerProgressData now = progress;
+        const SOCampaign& campaign = *SOCampaign::Instance();
+        progress.CurrentLevel = before.map;
+        progress.CurrentMission = before.campaign - campaign.Position(before.map, 0);
         const BattleReward reward = SOBattleData::Instance()->GetRewardBattle(level, 0, true);
+        progress = now;
         if (!Same(diamonds, reward.diamonds) || !Same(gems, reward.gems) || !Same(green, reward.greenCoins)) {
             return fmt::format(
                 "mission {} was won, and it paid {} diamonds, {} gems and {} green coins for a reward of "
