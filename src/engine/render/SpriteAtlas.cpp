@@ -64,4 +64,8 @@ void SpriteAtlas::Preload() const {
     for (AtlasPage& page : _pages) RenderSystem::Get().Upload(page);
 }
 
+void SpriteAtlas::Preload(size_t page) const {
+    RenderSystem::Get().Upload(_pages.at(page));
+}
+
 }  // namespace tuskwatch

@@ -1,5 +1,7 @@
 #include "screens/startup/LoadingScene.h"
 
+#include <ranges>
+
 #include "core/assets/AddressableDataHolder.h"
 #include "core/storage/LocalStorageUtils.h"
 #include "core/text/NumberText.h"
@@ -8,6 +10,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/flow/Time.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Fields.h"
 
 namespace tuskwatch {
@@ -45,12 +48,17 @@ void LoadingScene::Describe(Fields& fields) {
     fields("preloadingKeys", preloadingKeys);
     fields("fakeLoadTime1", fakeLoadTime1);
     fields("percentFakeLoad", percentFakeLoad);
+    fields("warmAtlases", warmAtlases);
 }
 
 void LoadingScene::Check(Checker& checker) const {
     checker.Require(Content::Source().Contains(Scenes::KeyOf(sceneGame)), "sceneGame", "is no scene");
     checker.Require(fakeLoadTime1 > 0, "fakeLoadTime1", "must be above 0");
     checker.Require(percentFakeLoad > 0 && percentFakeLoad <= 1, "percentFakeLoad", "must lie on the bar, above 0");
+    for (size_t i = 0; i < warmAtlases.size(); ++i) {
+        checker.Require(Content::Source().Contains(SpriteAtlas::KeyOf(warmAtlases[i])),
+                        fmt::format("warmAtlases[{}]", i), "names no atlas");
+    }
     for (size_t i = 0; i < preloadingKeys.size(); ++i) {
         const std::string& key = preloadingKeys[i];
         // Otherwise its download would fail unseen.
@@ -109,11 +117,17 @@ Routine LoadingScene::GotoMainScene() {
     registry->Initialize();
 
     SetProgressJoinScene(0);
+    std::vector<std::pair<const SpriteAtlas*, size_t>> cold = PagesToWarm();
     for (float progress = 0; progress < percentFakeLoad;) {
         co_await NextFrame{};
+        if (!cold.empty()) {
+            cold.back().first->Preload(cold.back().second);
+            cold.pop_back();
+        }
         progress += Time::Delta() / fakeLoadTime1;
         SetProgressJoinScene(std::min(progress, percentFakeLoad));
     }
+    for (const auto& [atlas, page] : cold) atlas->Preload(page);
     while (!registry->Initialized()) co_await NextFrame{};
     if (const auto failed = registry->FailedData(); !failed.empty()) {
         co_return ShowFailure(fmt::format("the game data ({})", failed.begin()->first), failed.begin()->second);
@@ -132,6 +146,18 @@ Routine LoadingScene::IELoadScene(bool /*waitConsent*/) {
     if (!load.Succeeded()) co_return ShowFailure(fmt::format("the scene {}", sceneGame), load.Error());
     SetFirstLoading();
     GetObject().Destroy();
+}
+
+std::vector<std::pair<const SpriteAtlas*, size_t>> LoadingScene::PagesToWarm() const {
+    std::vector<std::pair<const SpriteAtlas*, size_t>> pages;
+    // Backwards, as they are taken from the back.
+    for (const std::string& name : std::views::reverse(warmAtlases)) {
+        const SpriteAtlas& atlas = SpriteAtlas::Load(name);
+        for (size_t page = atlas.Pages().size(); page-- > 0;) {
+            if (atlas.Pages()[page].shared) pages.emplace_back(&atlas, page);
+        }
+    }
+    return pages;
 }
 
 void LoadingScene::SetProgressIm(float progress) {
