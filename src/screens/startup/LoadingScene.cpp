@@ -9,11 +9,21 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/flow/Time.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Fields.h"
 
 namespace tuskwatch {
+namespace {
+
+/// Printable ASCII, which is nearly all that the game writes.
+constexpr char32_t kFirstWarmCharacter = U' ';
+constexpr char32_t kLastWarmCharacter = U'~';
+/// Each takes a millisecond or two to build.
+constexpr int kGlyphsAFrame = 3;
+
+}  // namespace
 
 bool LoadingScene::IsFirstLoading() {
     return !LocalStorageUtils::HasKey(FIRST_PASS_LOADING);
@@ -118,16 +128,22 @@ Routine LoadingScene::GotoMainScene() {
 
     SetProgressJoinScene(0);
     std::vector<std::pair<const SpriteAtlas*, size_t>> cold = PagesToWarm();
+    std::vector<Glyph> unbuilt = GlyphsToWarm();
     for (float progress = 0; progress < percentFakeLoad;) {
         co_await NextFrame{};
         if (!cold.empty()) {
             cold.back().first->Preload(cold.back().second);
             cold.pop_back();
         }
+        for (int built = 0; built < kGlyphsAFrame && !unbuilt.empty(); ++built) {
+            GlyphAtlas::Get().Find(unbuilt.back());
+            unbuilt.pop_back();
+        }
         progress += Time::Delta() / fakeLoadTime1;
         SetProgressJoinScene(std::min(progress, percentFakeLoad));
     }
     for (const auto& [atlas, page] : cold) atlas->Preload(page);
+    for (const Glyph& glyph : unbuilt) GlyphAtlas::Get().Find(glyph);
     while (!registry->Initialized()) co_await NextFrame{};
     if (const auto failed = registry->FailedData(); !failed.empty()) {
         co_return ShowFailure(fmt::format("the game data ({})", failed.begin()->first), failed.begin()->second);
@@ -158,6 +174,16 @@ std::vector<std::pair<const SpriteAtlas*, size_t>> LoadingScene::PagesToWarm() c
         }
     }
     return pages;
+}
+
+std::vector<Glyph> LoadingScene::GlyphsToWarm() {
+    std::vector<Glyph> glyphs;
+    for (const std::string_view font : {Font::kBody, Font::kHeading}) {
+        for (char32_t code = kFirstWarmCharacter; code <= kLastWarmCharacter; ++code) {
+            glyphs.push_back(Font::Load(font).GlyphOf(code));
+        }
+    }
+    return glyphs;
 }
 
 void LoadingScene::SetProgressIm(float progress) {
