@@ -14,6 +14,8 @@
 namespace tuskwatch {
 
 struct RenderSystem::Gpu {
+    explicit Gpu(int topLevel) : textures(topLevel) {}
+
     TextureStore textures;
     DrawList list{textures};
     MeshPainter painter{textures};
@@ -28,7 +30,8 @@ RenderSystem::RenderSystem() {
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Attach(Vec2Int pixels) {
-    if (!_gpu) _gpu = std::make_unique<Gpu>();
+    // The full size would show only where a picture is blown up; the level below takes a quarter of the memory.
+    if (!_gpu) _gpu = std::make_unique<Gpu>(_fullDetailHeight > 0 && 2 * pixels.y <= _fullDetailHeight ? 1 : 0);
     _pixels = pixels;
 }
 
