@@ -35,6 +35,13 @@ void RenderSystem::Attach(Vec2Int pixels) {
     _pixels = pixels;
 }
 
+void RenderSystem::SetFullDetailHeight(int pixels) {
+    _fullDetailHeight = pixels;
+    if (!_gpu) return;
+    _gpu.reset();
+    Attach(_pixels);
+}
+
 void RenderSystem::DrawFrame() {
     if (!_gpu) return;
     _drawCalls = 0;

@@ -26,8 +26,9 @@ public:
     void Attach(Vec2Int pixels);
     bool IsAttached() const { return _gpu != nullptr; }
     /// Pictures show at their full size on a surface this high. One that is attached at half that height or less
-    /// keeps them at half their size: sharp unless blown up. Call it before `Attach`; 0, the default, keeps all.
-    void SetFullDetailHeight(int pixels) { _fullDetailHeight = pixels; }
+    /// keeps them at half their size: sharp unless blown up. Call it before anything is drawn; 0, the default, keeps
+    /// all.
+    void SetFullDetailHeight(int pixels);
     /// Whether `Phase::Draw` calls `DrawFrame`, as it does at first.
     void SetDrawsEveryFrame(bool draws) { _drawsEveryFrame = draws; }
 
