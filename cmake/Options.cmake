@@ -1,4 +1,5 @@
 option(TUSKWATCH_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TUSKWATCH_FUZZ "Build the fuzz targets for libFuzzer, which comes with clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -20,6 +21,12 @@ if(TUSKWATCH_SANITIZE)
     link_libraries(sanitizer_hooks)
 else()
     add_compile_options(-O2)
+endif()
+
+if(TUSKWATCH_FUZZ)
+    # Coverage for libFuzzer to follow, in every library that a target links. Clang 14 cannot emit the check of
+    # calls through function pointers beside coverage in a coroutine.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)

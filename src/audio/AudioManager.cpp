@@ -3,6 +3,7 @@
 #include "data/BattleStatus.h"
 #include "data/model/GameSettingsModel.h"
 #include "engine/scene/Fields.h"
+#include "engine/sound/Sound.h"
 
 namespace tuskwatch {
 
@@ -29,6 +30,11 @@ void SoundHandle::Stop() const {
 SoundHandle AudioManager::PlayAudio(AudioClipType type) {
     AudioInfoWithType* row = IsSoundOn() ? Instance().FindRow(type) : nullptr;
     if (!row) return {};
+    const double now = Sound::Get().Now();
+    std::unordered_map<AudioClipType, double>& begunAt = Instance()._begunAt;
+    if (const auto begun = begunAt.find(type); begun != begunAt.end() && now - begun->second < kRepeatSeconds)
+        return {};
+    begunAt[type] = now;
     SoundHandle sound;
     sound._source = GetSource();
     row->PlayClip(sound._source);

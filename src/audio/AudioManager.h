@@ -16,7 +16,11 @@ public:
     Ref<AudioSource> musicSource;
     std::vector<AudioInfoWithType> audioInfos;  ///< the sound table
     int maxSource = 16;                         ///< the most effects that sound at once
+    /// A sound id that began less than this long ago does not begin again: copies that start together only add up
+    /// to one louder sound, which may clip, and take the voices of others.
+    static constexpr double kRepeatSeconds = 0.05;
 
+    /// Nothing when the same id began within `kRepeatSeconds`.
     static SoundHandle PlayAudio(AudioClipType type);
     static void PlayAudio(BaseAudio& clip);
     static void StopAudio(AudioClipType type);
@@ -49,6 +53,7 @@ private:
     std::vector<Ref<AudioSource>> _sources;
     std::unordered_set<const AudioSource*> _busySources;
     std::unordered_map<const AudioSource*, int> _latestRequests;
+    std::unordered_map<AudioClipType, double> _begunAt;  ///< on the clock of `Sound`
 };
 
 }  // namespace tuskwatch

@@ -16,7 +16,7 @@ public:
     Ref<PlayerCurrencyView> goldCoin;
     Ref<PlayerCurrencyView> greenCoin;
     Vec2 gemPosAtHome{0};    ///< the gem counter's anchored position
-    Vec2 gemPosInBattle{0};  ///< clear of the gold counter and the wave text
+    Vec2 gemPosInBattle{0};  ///< clear of the gold counter, the losses rising to it, and the wave text
 
     /// When there is too little, these say so in a toast.
     static bool IsEnoughGem(float value);

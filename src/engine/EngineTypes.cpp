@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Prewarm.h"
 #include "engine/canvas/RectClip.h"
 #include "engine/canvas/ScrollList.h"
 #include "engine/canvas/Text.h"
@@ -28,7 +29,7 @@ void RegisterEngineTypes(Types& types) {
     types.Add<Camera, Material, SortingGroup, SpriteRenderer>();
     types.Add<LineRenderer, ParticleSystem, TrailRenderer>();
     types.AddAssets<RigData>("rigs/");
-    types.Add<Canvas, CanvasScaler, CanvasGroup, RectClip, Image, Text, WorldText, Button, ScrollList>();
+    types.Add<Canvas, CanvasScaler, CanvasGroup, RectClip, Image, Text, WorldText, Button, ScrollList, Prewarm>();
     types.Add<ClipPlayer, PointerArea>();
     types.Add<NavGraph, NavObstacle, NavAgent>();
     types.Add<AudioSource>();

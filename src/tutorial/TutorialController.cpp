@@ -124,6 +124,7 @@ Routine TutorialController::IEGridStep(SOGridTutorial* step) {
         RunTutDragDrop(_currentShapeItem->PositionTut(), GridController::Instance().GetNode(cell)->GetTransform());
         co_await Until([this] { return _itemTutorial->IsComplete; });
     }
+    co_await Until([step] { return step->Complete(); });
 }
 
 /// The spotlight steps back for as long as a popup is open or its target is gone: it would shield all but a button

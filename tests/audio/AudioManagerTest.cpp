@@ -34,7 +34,14 @@ protected:
 TEST_F(AudioManagerTest, EffectsTakeASourceEachUpToTheLimitEvenWhileLoading) {
     EXPECT_EQ(Sources().size(), 8u);
     Random untouched = Random::Shared();
-    for (int i = 0; i < 17; ++i) AudioManager::PlayAudio(Skill_Poison_Area);
+    // Seventeen different ones, since the same one does not begin twice at once.
+    std::vector<AudioClipType> effects{Skill_Poison_Area};
+    for (const AudioClipType type : ValuesOf<AudioClipType>()) {
+        if (std::ssize(effects) < 17 && type > BGM_HomeScreen && type != Skill_Poison_Area && type != Click)
+            effects.push_back(type);
+    }
+    ASSERT_EQ(effects.size(), 17u);
+    for (const AudioClipType type : effects) AudioManager::PlayAudio(type);
     Frames(2);
     EXPECT_EQ(Playing(), 16);
     EXPECT_EQ(Sources().size(), 16u);
@@ -50,6 +57,21 @@ TEST_F(AudioManagerTest, EffectsTakeASourceEachUpToTheLimitEvenWhileLoading) {
     Frames();
     EXPECT_EQ(Playing(), 16);
     EXPECT_EQ(Random::Shared().Next(), untouched.Next());
+}
+
+TEST_F(AudioManagerTest, TheSameSoundBeginsOnceAtATime) {
+    const SoundHandle first = AudioManager::PlayAudio(Skill_Poison_Area);
+    AudioManager::PlayAudio(Skill_Poison_Area).Stop();
+    Frames(2);
+    EXPECT_EQ(Playing(), 1);
+    AudioManager::PlayAudio(Skill_Poison_Area);
+    Frames(2);
+    EXPECT_EQ(Playing(), 1);
+    AudioManager::PlayAudio(Skill_Poison_Area);
+    Frames(2);
+    EXPECT_EQ(Playing(), 2);
+    first.Stop();
+    EXPECT_EQ(Playing(), 1);
 }
 
 TEST_F(AudioManagerTest, AClipThatCannotBeLoadedFreesItsSource) {

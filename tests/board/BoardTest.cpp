@@ -12,12 +12,8 @@ namespace tuskwatch {
 
 void BoardTest::SetUp() {
     GameTest::SetUp();
-    PlayerProgressData progress;
-    progress.CurrentMission = 1;
-    progress.Save();
-    LocalStorageUtils::SetBoolean("Tut_HeroUpgrade", true);
-    Launch();
-    ASSERT_TRUE(WaitUntil([] { return Scenes::Get().Find("MainScene") != nullptr; }));
+    LaunchPastTheTutorial();
+    if (HasFatalFailure()) return;
     Frames(2);
     StartBattle();
 }

@@ -189,6 +189,27 @@ TEST_F(DropTest, AHeldClockShowsTheWholeBoardAndSharedCellsShowWhoShares) {
     EXPECT_THAT(picturesAt(kDownLeft), testing::ElementsAre(look.activeMulti, look.activeMulti));
 }
 
+TEST_F(DropTest, AHeldClockLetsTheCellsBelowShowWhetherItFits) {
+    Arrange({{'C', kBeside}});
+    BaseShapeOnGrid& held = **std::ranges::find_if(
+        Grid().ShapeItems(), [](const BaseShapeOnGrid* shape) { return shape->IsClock() && !shape->IsLockDrag(); });
+    const auto shown = [&held] {
+        return std::ranges::count_if(held.GetObject().GetComponentsInChildren<NodeOnItem>(),
+                                     [](const NodeOnItem* visual) { return visual->spriteRenderer->IsEnabled(); });
+    };
+    const GridNode& below = *Grid().GetNode(Vec2Int{1, 1});
+    EXPECT_EQ(shown(), 7);
+
+    player.Press(At(kBeside));
+    player.Move(At({1, 1}));
+    Frames(2);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(below.spriteRenderer->GetSprite(), below.canPlace);
+    player.Release(At({1, 1}));
+    Wait(0.4f);
+    EXPECT_EQ(shown(), 7);
+}
+
 TEST_F(DropTest, QuickDropsNeverPutTwoTokensOnACell) {
     Shop().SpawnItem({items['m'], items['r'], items['s']});
     SetGold(100);

@@ -1,4 +1,5 @@
 #include "BoardTest.h"
+#include "audio/AudioManager.h"
 #include "battle/SpawnObjInBattle.h"
 #include "battle/unit/BaseCharacter.h"
 #include "board/skills/LightningEffectRenderer.h"
@@ -206,10 +207,18 @@ TEST_F(TokenTest, MudSlowsAndPoisonAlsoWoundsAtEachTickInsideItsCircle) {
         EXPECT_FLOAT_EQ(enemies[1]->SlowValue(), zone.slowValue);
         EXPECT_EQ(enemies[2]->SlowValue(), 1);
 
-        ASSERT_TRUE(WaitUntil([&] { return !zone.IsRunning(); }));
-        EXPECT_NEAR(Time::Now() - start, zone.timeUse / TimeController::GameSpeed(), 0.1);
         const auto* poison = dynamic_cast<const PoisonZone*>(&zone);
         EXPECT_EQ(poison != nullptr, cell == kUpLeft);
+        // Poison is heard for the whole of its zone's life, from the frame after the one that loads its clip, and
+        // not after it.
+        int silentFrames = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            silentFrames += poison && zone.IsRunning() && Time::Now() > start && PoisonSounds() != 1;
+            return !zone.IsRunning();
+        }));
+        EXPECT_EQ(silentFrames, 0);
+        EXPECT_EQ(PoisonSounds(), 0);
+        EXPECT_NEAR(Time::Now() - start, zone.timeUse / TimeController::GameSpeed(), 0.1);
         EXPECT_NEAR(Wounds(enemies[1]), poison ? zone.timeUse * poison->damage.CurrentDmg() : 0, 0.01f);
         EXPECT_EQ(Wounds(enemies[2]), 0);
     }
@@ -270,6 +279,8 @@ TEST_P(FightEndTest, NothingOfAFightGoesOn) {
     Begin();
     Dummies({{0, 6}, {2, 7}, {-2, 7}});
     Fire(kUpLeft);
+    // Later, or the same sound would not begin twice.
+    Wait(AudioManager::kRepeatSeconds + 0.02f);
     Fire(kUpRight);
     ASSERT_TRUE(WaitUntil([] { return PoisonSounds() == 2; }));
     for (const Vec2Int cell : {kDown, kUp, kDownLeft}) Fire(cell);

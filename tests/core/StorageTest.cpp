@@ -75,6 +75,10 @@ TEST_F(StorageTest, OnlyAMissingEntryGivesTheDefault) {
         SetString("number", text);
         EXPECT_THROW(GetInt("number"), std::invalid_argument) << text;
     }
+    for (const char* text : {"nan", "NaN", "inf", "-Infinity", "1e39", ""}) {
+        SetString("amount", text);
+        EXPECT_THROW(GetFloat("amount"), std::invalid_argument) << text;
+    }
     for (const char* stored : {"not Base64!", "AAAA", "A===", "AA=A"}) {
         Preferences::Get().Set("text", stored);
         EXPECT_THROW(GetString("text"), std::invalid_argument) << stored;
@@ -96,6 +100,22 @@ TEST_F(StorageTest, ListsAreWrappedAndAbsentMembersKeepTheirDefaults) {
     EXPECT_EQ(JsonHelper::ToJson(*records), R"({"Items":[{"id":7,"name":"a"},{"id":2,"name":""}]})");
     EXPECT_EQ(JsonHelper::ToJson(std::vector<Pair>{}), R"({"Items":[]})");
     EXPECT_FALSE(JsonHelper::FromJson<Pair>(""));
+}
+
+struct Amount {
+    float value = 0;
+
+    void Serialize(RecordFields& fields) { fields("value", value); }
+};
+
+TEST_F(StorageTest, ARecordsFloatIsOneThatAFloatCanHold) {
+    for (const auto& [json, value] :
+         {std::pair{R"({"value":3.4028235e38})", 3.4028235e38f}, {R"({"value":-1e-50})", -0.0f}}) {
+        EXPECT_EQ(JsonHelper::RecordFromJson<Amount>(json).value, value) << json;
+    }
+    for (const char* json : {R"({"value":3.5e38})", R"({"value":-1e300})"}) {
+        EXPECT_THROW(JsonHelper::RecordFromJson<Amount>(json), std::invalid_argument) << json;
+    }
 }
 
 TEST_F(StorageTest, TheFileStoreKeepsToItsFormatAndItsFolder) {

@@ -142,6 +142,28 @@ TEST_F(CurrencyTest, TheExchangeSellsTheWholeCostOnceForADoubleTap) {
     EXPECT_EQ(Shown(), std::vector{GoldCoin});
 }
 
+TEST_F(CurrencyTest, GoldSpentJustBeforeTheExchangeRisesClearOfTheGemCounter) {
+    BeginBattle();
+    Own(GoldCoin, 20);
+    PlayerModel::PlayerGoldCoin().SetValue(8);
+    EXPECT_FALSE(CurrencyController::IsEnoughGoldCoin(25));
+    Frames();
+    const auto minus = Counters().goldCoin->GetObject().GetComponentsInChildren<Text>();
+    const auto spent = std::ranges::find_if(minus, [](const Text* text) { return text->GetText() == "-12"; });
+    ASSERT_NE(spent, minus.end());
+    ASSERT_TRUE(Counters().gem->GetObject().IsActive());
+
+    float closest = std::numeric_limits<float>::max();
+    EXPECT_FALSE(WaitUntil(
+        [&] {
+            const Rect gem = OnScreen(*Counters().gem);
+            closest = std::min(closest, OnScreen(**spent).min.y - gem.max.y);
+            return !(*spent)->GetObject().IsActive();
+        },
+        2.9f));
+    EXPECT_GT(closest, 0);
+}
+
 TEST_F(CurrencyTest, TheExchangeClosesWithNothingChangedWhenDeclinedOrUnaffordable) {
     for (const auto& [button, gems] : {std::pair{"closeBtn", 10.0f}, {"myBtnBuy", 2.0f}}) {
         OfferGold(25, gems);

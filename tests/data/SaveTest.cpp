@@ -2,9 +2,11 @@
 
 #include "core/storage/EncryptUtils.h"
 #include "data/TimeController.h"
+#include "data/campaign/SOCampaign.h"
 #include "data/model/GameSettingsModel.h"
 #include "data/model/PlayerModel.h"
 #include "engine/base/StartupError.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "support/Folders.h"
 #include "support/GameTest.h"
@@ -82,11 +84,15 @@ TEST_F(SaveTest, ADamagedEntryIsSetAsideAndTheRestIsKept) {
         {"dv", sealed("\xff")},
         {"gameTime", sealed("1.5")},
         {"e_s_up", sealed("fast")},
+        {"s_c_key_Gem", sealed("NaN")},
         {"normal_up_Melee_One", sealed("")},
         {"Tut_1", sealed("true")},
         {"pqp_3", sealed("[]")},
         {"PlayerProgressData", sealed(R"({"CurrentLevel":"x"})")},
+        {"PlayerProgressData", sealed(R"({"CurrentLevel":-1,"CurrentMission":0})")},
+        {"PlayerProgressData", sealed(R"({"CurrentLevel":0,"CurrentMission":-3})")},
         {"TimeSpeedUp", sealed("{")},
+        {"TimeSpeedUp", sealed(R"({"timeCounter":1e300})")},
         {"notifyId", sealed(R"({"Items":[1]})")},
         {"notify_pending", sealed(R"({"Items":[{"id":1,"text":"Come back","due":"soon"}]})")},
         {"notify_last_id", sealed("one")},
@@ -98,6 +104,30 @@ TEST_F(SaveTest, ADamagedEntryIsSetAsideAndTheRestIsKept) {
         EXPECT_THAT(logLines, Contains(HasSubstr('"' + key + '"')));
         EXPECT_EQ(PlayerModel::PlayerGoldCoin().Value(), 25);
     }
+}
+
+TEST_F(SaveTest, ARecordThatLacksMembersIsKeptWithTheirDefaults) {
+    FillSave();
+    for (const auto& [key, text] : {
+             std::pair{"notify_pending", R"({"Items":[{"id":1,"text":"Come back"}]})"},
+             {"notifyId", R"({"Items":[{"notifyId":2}]})"},
+             {"PlayerProgressData", "{}"},
+         }) {
+        LocalStorageUtils::SetString(key, text);
+        Restart();
+        EXPECT_EQ(LocalStorageUtils::GetString(key), text) << key;
+    }
+}
+
+TEST_F(SaveTest, AMissionPastItsMapsLastIsHeldAtTheLast) {
+    LocalStorageUtils::SetString("PlayerProgressData", R"({"CurrentLevel":1,"CurrentMission":99})");
+    LocalStorageUtils::SetBoolean("Tut_HeroUpgrade", true);
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return Scenes::Get().Find("MainScene") != nullptr; }));
+    Wait(1);
+    EXPECT_EQ(PlayerModel::ProgressData().CurrentLevel, 1);
+    EXPECT_EQ(PlayerModel::ProgressData().CurrentMission, SOCampaign::Instance()->GetPerLoopThemeEnemy(1));
+    EXPECT_THAT(logLines, testing::Not(Contains(HasSubstr("range"))));
 }
 
 TEST_F(SaveTest, AWrongOrMissingKeyStopsTheGameAndChangesNothing) {

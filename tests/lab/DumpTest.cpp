@@ -36,12 +36,8 @@ class DumpTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        PlayerProgressData progress;
-        progress.CurrentMission = 1;
-        progress.Save();
-        LocalStorageUtils::SetBoolean("Tut_HeroUpgrade", true);
-        Launch();
-        ASSERT_TRUE(WaitUntil([] { return Scenes::Get().Find("MainScene") != nullptr; }));
+        LaunchPastTheTutorial();
+        if (HasFatalFailure()) return;
         Wait(1);
     }
 };

@@ -65,8 +65,9 @@ TEST_F(ScriptTest, TapsDumpsAndShotsCountFromTheTopLeft) {
 }
 
 TEST_F(ScriptTest, ALineThatFailsIsNamed) {
-    for (const std::string line : {"tap coveredBtn", "until Never", "expect Never", "wait", "wait -1", "wait nan",
-                                   "drag 1 2 3", "release", "jump", "shot /no/such/folder.png"}) {
+    for (const std::string line :
+         {"tap coveredBtn", "until Never", "expect Never", "wait", "wait -1", "wait nan", "drag 1 2 3", "release",
+          "jump", "shot /no/such/folder.png", "hold 1 5", "hold 40"}) {
         EXPECT_THAT([&] { Run("wait 0.1\n" + line); }, ThrowsMessage<LabFailure>(HasSubstr("Line 2, \"" + line)));
     }
 }

@@ -15,6 +15,8 @@ protected:
 
     /// Restarts and opens the first scene, as the program does.
     void Launch();
+    /// Launches on a save that has won the first mission and seen every tutorial, and waits for the main scene.
+    void LaunchPastTheTutorial();
 
     std::optional<std::string> saveKey;  ///< the configured cipher key
     Driver player{[this] { Frames(); }};

@@ -15,7 +15,7 @@ protected:
             "services": {"extends": "templates/main/services"},
             "cameras": {"extends": "templates/main/cameras"},
             "interface": {"layer": 5, "rect": {},
-                "components": {"Canvas": {}, "CanvasScaler": {}, "MultiResolution": {}, "ObjectFinder": {"objects": [
+                "components": {"Canvas": {}, "CanvasScaler": {}, "MultiResolution": {"canvasScaler": "."}, "ObjectFinder": {"objects": [
                     {"type": "PopupHolder", "transform": "popups"}, {"type": "ScreenHolder", "transform": "screens"}]}},
                 "children": {
                     "screens": {"rect": {"inset": 0}},

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "battle/BattleController.h"
 #include "board/grid/BaseShapeOnGrid.h"
 #include "board/grid/GridController.h"
@@ -160,7 +162,14 @@ TEST_F(TutorialTest, WrongShapesWrongCellsAndTapsBesideTheSpotlightChangeNothing
                     EXPECT_TRUE(Sight::Shows("Select item as instructed"));
                 }
             }
-            for (const Vec2 beside : {hint->at + Vec2{0, 320}, hint->at + Vec2{0, 640}}) {
+            // Above, below and to either side: the board, the shop's other slots and buttons, the tabs, other heroes.
+            const FocusItem& focus = *Tutorial().focusItem;
+            const Rect hole = focus.GetObject().IsActive()
+                                  ? ScreenRectOf(focus.GetObject(), focus.focusTrs->WorldRect()).value()
+                                  : Rect{hint->at, hint->at};
+            for (const Vec2 offset : {Vec2{0, 320}, Vec2{0, 640}, Vec2{0, -320}, Vec2{350, 0}, Vec2{-350, 0}}) {
+                const Vec2 beside = hint->at + offset;
+                if (hole.Contains(beside) || !Rect{Vec2{0}, Vec2{device.screen}}.Contains(beside)) continue;
                 player.Tap(beside);
                 Wait(0.3f);
                 EXPECT_EQ(progress(), before) << "a tap beside the spotlight";
@@ -255,6 +264,39 @@ TEST_F(TutorialTest, TheHeroTutorialWaitsForTheEndOfABattleAndABattlesStartStops
     EXPECT_EQ(FirstHeroLevel(), 1);
 }
 
+TEST_F(TutorialTest, EveryStartOwesTheFirstMissionsTutorialsUntilItIsWonAndLeavesTheHerosAsStored) {
+    const auto start = [this] {
+        Launch();
+        player.Until([] { return TutorialController::Existing() != nullptr; }, "the main scene");
+    };
+    start();
+    EXPECT_FALSE(LocalStorageUtils::HasKey("Tut_HeroUpgrade")) << "on a new save";
+    for (const SOTutorialType* tutorial : SOTutorial::Instance()->tutorials) EXPECT_FALSE(tutorial->IsComplete());
+
+    const std::array firstMission{"Tut_FirstUnit", "Tut_UnitAndSkill", "Tut_ShowAllItem"};
+    const struct {
+        bool isWon;
+        bool isHeroDone;
+    } rows[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    for (const auto& [isWon, isHeroDone] : rows) {
+        LocalStorageUtils::SetString("PlayerProgressData",
+                                     fmt::format(R"({{"CurrentLevel":0,"CurrentMission":{}}})", isWon ? 1 : 0));
+        for (const char* key : firstMission) LocalStorageUtils::SetBoolean(key, !isWon);
+        LocalStorageUtils::SetBoolean("Tut_HeroUpgrade", isHeroDone);
+        start();
+        for (const char* key : firstMission) EXPECT_EQ(LocalStorageUtils::GetBoolean(key), isWon) << key;
+        EXPECT_EQ(LocalStorageUtils::GetBoolean("Tut_HeroUpgrade"), isHeroDone) << "won: " << isWon;
+    }
+}
+
+TEST_F(TutorialTest, OnlyTheLastEntryThatFillsASlotEndsAGridStep) {
+    SOGridTutorial step;
+    step.items = {ItemTutorial{}, ItemTutorial{.isNull = true}, ItemTutorial{}, ItemTutorial{.isNull = true}};
+    std::vector<bool> isLast;
+    for (const ItemTutorial& entry : step.items) isLast.push_back(step.IsLastStep(entry));
+    EXPECT_THAT(isLast, testing::ElementsAre(false, false, true, false));
+}
+
 TEST_F(TutorialTest, AStoppedRunTakesAwayAllItShowed) {
     for (const int step : {0, 1}) {
         Launch();
@@ -299,12 +341,37 @@ TEST_F(TutorialTest, TheSpotlightShrinksOntoItsTargetWithTheShadeMeetingItsEdges
                     near(onScreen(*focus.downTrs).max.y, onScreenY(hole.min.y)))
             << "frame " << frame;
     }
-    // On the reference screen a canvas unit is a pixel: the hole is the Fight button and 20 more on every side.
+    // On the reference screen a canvas unit is a pixel: the hole is the Fight button, which stands in the world, and
+    // 20 more on every side, so that its frame never covers the button.
     const Rect target = onScreen(GridController::Instance().GetShopItem().fightBtn->GetRect());
     const Rect hole = onScreen(*focus.focusTrs);
     EXPECT_TRUE(near(hole.min.x, target.min.x - 20) && near(hole.max.x, target.max.x + 20) &&
                 near(hole.min.y, target.min.y - 20) && near(hole.max.y, target.max.y + 20));
     EXPECT_TRUE(target.Contains(ShownHint()->at));
+}
+
+TEST_F(TutorialTest, WithoutItsShadeTheSpotlightShowsTheHandAloneOnceTheHoleHasShrunk) {
+    Launch();
+    player.Until([] { return ShownHint().has_value(); }, "the first hand");
+    // A target that stands in the world, a unit wide and half a unit high.
+    LayoutRect& target = GridController::Instance().GetShopItem().fightBtn->GetRect();
+    target.SetSize({100, 50});
+    SOUIWorldTutorial step;
+    FocusItem& focus = *Tutorial().focusItem;
+    focus.ShowViewUiWord(target, step, true);
+
+    const auto isShown = [](const Object& part) { return part.IsActive(); };
+    Wait(0.3f);
+    EXPECT_FALSE(isShown(*focus.hand)) << "while the hole shrinks";
+    Wait(0.2f);
+    EXPECT_TRUE(isShown(*focus.hand));
+    for (const LayoutRect* part : {focus.leftTrs, focus.rightTrs, focus.upTrs, focus.downTrs, focus.focusTrs}) {
+        EXPECT_FALSE(isShown(part->GetObject()));
+    }
+    EXPECT_FALSE(isShown(focus.shield->GetObject()));
+    // A world unit is 112.5 pixels on the reference screen.
+    EXPECT_NEAR(focus.focusTrs->Size().x, 152.5f, 0.01f);
+    EXPECT_NEAR(focus.focusTrs->Size().y, 96.25f, 0.01f);
 }
 
 }  // namespace

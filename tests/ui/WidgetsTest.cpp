@@ -1,5 +1,10 @@
+#include <set>
+
+#include "engine/input/Pointer.h"
+#include "engine/sound/AudioSource.h"
 #include "support/InterfaceTest.h"
 #include "ui/anchors/ItemMoveSpawner.h"
+#include "ui/buttons/ButtonHelpers.h"
 #include "ui/buttons/CustomButtonGroup.h"
 #include "ui/buttons/CustomHoldButton.h"
 #include "ui/layout/ScreenFitting.h"
@@ -88,6 +93,86 @@ TEST_F(WidgetsTest, TheReferenceFitsEveryScreenAndTheSafeAreaKeepsOffItsInsets) 
         EXPECT_NEAR(safe.min.y, 80, 0.1f);
         EXPECT_NEAR(safe.max.y, screen.y - 100, 0.1f);
     }
+}
+
+TEST_F(WidgetsTest, TheSafeAreaReachesTheScreensEdgeOnTheSidesItIncludes) {
+    device.screen = {1080, 2400};
+    device.insetTop = 100;
+    device.insetBottom = 80;
+    OpenScene();
+    const struct {
+        const char* flags;
+        float bottom, top;
+    } cases[] = {
+        {R"({})", 80.0f / 2400, 2300.0f / 2400},
+        {R"({"includeBottom": true})", 0, 2300.0f / 2400},
+        {R"({"includeTop": true})", 80.0f / 2400, 1},
+        {R"({"includeBottom": true, "includeTop": true})", 0, 1},
+    };
+    for (const auto& [flags, bottom, top] : cases) {
+        const LayoutRect& rect =
+            Place<SafeArea>(fmt::format(R"({{"rect": {{}}, "components": {{"SafeArea": {}}}}})", flags)).GetRect();
+        EXPECT_NEAR(rect.AnchorMin().x, 0, 1e-4f) << flags;
+        EXPECT_NEAR(rect.AnchorMin().y, bottom, 1e-4f) << flags;
+        EXPECT_NEAR(rect.AnchorMax().x, 1, 1e-4f) << flags;
+        EXPECT_NEAR(rect.AnchorMax().y, top, 1e-4f) << flags;
+    }
+}
+
+TEST_F(WidgetsTest, AScreenOfTheReferencesShapeOrWiderIsFittedByItsHeight) {
+    for (const auto& [screen, match] : {std::pair{Vec2Int{1080, 2400}, 0.0f}, {{1536, 2048}, 1}, {{540, 1080}, 1}}) {
+        device.screen = screen;
+        OpenScene();
+        EXPECT_EQ(ObjectFinder::Instance().GetObject().GetComponent<CanvasScaler>()->MatchWidthOrHeight(), match)
+            << screen.x << " x " << screen.y;
+    }
+}
+
+TEST_F(WidgetsTest, ALockedButtonTappedTwiceClicksTwiceAndShowsOneToast) {
+    auto& lock =
+        Place<LockButton>(R"({"extends": "templates/ui/button", "components": {"LockButton": {"myBtn": "."}}})");
+    std::set<const AudioSource*> playing;
+    int clicks = 0;
+    const auto listen = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Frames();
+            for (const AudioSource* source : Scenes::FindAll<AudioSource>()) {
+                const bool click =
+                    source->IsPlaying() && source->Clip() && source->Clip()->Key().starts_with("sound/click");
+                if (click && playing.insert(source).second) ++clicks;
+                if (!click) playing.erase(source);
+            }
+        }
+    };
+    // As quick as a double tap, and further apart than a sound may repeat.
+    const Vec2 at = OnScreen(lock).Center();
+    for (int tap = 0; tap < 2; ++tap) {
+        Pointer::Get().Down(0, at);
+        listen(1);
+        Pointer::Get().Up(0, at);
+        listen(5);
+    }
+    listen(5);
+
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(Toast::Instance().GetObject().GetComponentsInChildren<ToastItem>().size(), 1u);
+    EXPECT_TRUE(Sight::Shows("Coming soon!!!"));
+}
+
+TEST_F(WidgetsTest, EveryLiftedTouchReportsTheSelectionEvenWhenNothingIsSelected) {
+    auto& button = Place<Button>(
+        R"({"extends": "templates/ui/button", "rect": {"position": [0, -600]}, "components": {"EventSystemEvents": {}}})");
+    std::vector<Object*> heard;
+    EventSystemEvents::OnSelectionUpdated().AddListener([&](Object* selected) { heard.push_back(selected); });
+    const Vec2 onButton = OnScreen(button).Center();
+
+    player.Tap(onButton);
+    player.Tap(onButton + Vec2(0, 500));
+    player.Press(onButton);
+    Frames(3);
+    Pointer::Get().Cancel(0);
+    Frames(3);
+    EXPECT_EQ(heard, (std::vector<Object*>{&button.GetObject(), nullptr}));
 }
 
 TEST_F(WidgetsTest, AToastReplacesTheLastAndGetsItsOwnFullTime) {

@@ -56,6 +56,10 @@ LabOptions CommandLine::TakeLabOptions(Settings settings) {
     LabOptions options{.settings = std::move(settings)};
     Device& device = options.device;
     if (const auto rate = TakeNumber("--fps", 1, 1000)) options.framesPerSecond = *rate;
+    if (const auto file = TakeOption("--sound")) {
+        if (file->empty()) throw LabFailure("--sound takes the file that the mix is written to.");
+        options.soundFile = *file;
+    }
     if (const auto moment = TakeOption("--now")) device.startTime = ParseMoment(*moment);
     if (const auto text = TakeOption("--seed")) {
         const std::optional<uint64_t> seed = ParseExactly<uint64_t>(*text);

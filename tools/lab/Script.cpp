@@ -5,8 +5,12 @@
 
 #include "core/storage/LocalStorageUtils.h"
 #include "engine/base/Parse.h"
+#include "engine/flow/Time.h"
+#include "lab/Census.h"
 #include "lab/Dump.h"
 #include "lab/Follow.h"
+#include "lab/HeldFight.h"
+#include "lab/Monkey.h"
 #include "lab/Muster.h"
 #include "lab/Session.h"
 #include "lab/Sight.h"
@@ -103,8 +107,13 @@ public:
         if (command == "fight") return FightWave(_session);
         if (command == "battle") return PlayBattle(_session, true);
         if (command == "surrender") return PlayBattle(_session, false);
+        if (command == "hold") return Hold(arguments.Numbers(2));
         if (command == "follow") return FollowHint(_session);
         if (command == "dump") return Print(Dump());
+        if (command == "monkey")
+            return Print(RunMonkey(_session, {.minutes = arguments.Duration(), .seed = _session.Seed()}));
+        if (command == "battles")
+            return PlayBattlesWithoutGrowth(_session, static_cast<int>(arguments.Duration()), _output);
         throw LabFailure("There is no such command.");
     }
 
@@ -120,6 +129,12 @@ private:
     static void ExpectStored(const std::string& key, const std::string& value) {
         const std::string stored = LocalStorageUtils::GetString(key);
         if (stored != value) throw LabFailure(fmt::format("The save holds \"{}\".", stored));
+    }
+
+    void Hold(const std::vector<float>& numbers) {
+        Require(numbers[0] >= 2 && numbers[1] >= 0, "It takes at least two characters and a time.");
+        HeldFight fight(_session, static_cast<int>(numbers[0]));
+        for (const double end = Time::RealNow() + numbers[1]; Time::RealNow() < end;) fight.Frame();
     }
 
     void Remember(const std::string& name) { _remembered[name] = AllTexts(); }

@@ -1,11 +1,15 @@
 #include "lab/Session.h"
 
+#include <cstdlib>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "app/Game.h"
 #include "engine/flow/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/sound/Sound.h"
 
 namespace tuskwatch {
 
@@ -26,6 +30,7 @@ Session::Session(LabOptions options)
     device.home = _home.Folder();
     device.screen = _options.settings.screen.value_or(device.screen);
     if (device.SafeArea().Size().y <= 0) throw LabFailure("The insets leave nothing of the screen.");
+    if (!_options.soundFile.empty()) OpenSpeaker();
     Restart();
 }
 
@@ -37,6 +42,7 @@ void Session::Restart() {
             if (IsFault(type)) _faults.emplace_back(message);
             if (type == LogType::Warning) fmt::print(stderr, "Warning: {}\n", message);
         });
+        Sound::Get().SetOutput(_speaker.get());
         PrepareGame(_pack, _options.settings.saveKey);
         if (_options.startsGame) StartGame();
     });
@@ -72,6 +78,18 @@ Bitmap Session::Shot() {
 void Session::Step() {
     _watchdog.Watch([this] { _runtime->Frame(1.0 / _options.framesPerSecond); });
     RaiseLoggedFaults();
+    if (!_speaker) return;
+    _heardSeconds += 1.0 / _options.framesPerSecond;
+    std::this_thread::sleep_until(_heardFrom + std::chrono::duration<double>(_heardSeconds));
+}
+
+void Session::OpenSpeaker() {
+    // This driver writes the mix to the file as it hands it on, at the pace of a real device.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", _options.soundFile.c_str(), 1);
+    _speaker = Speaker::Open();
+    if (!_speaker) throw LabFailure(fmt::format("No sound can be written to {}.", _options.soundFile));
+    _heardFrom = std::chrono::steady_clock::now();
 }
 
 void Session::RaiseLoggedFaults() {

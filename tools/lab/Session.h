@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/assets/Pack.h"
 #include "engine/platform/Home.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/Speaker.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -22,6 +24,8 @@ struct LabOptions {
     int framesPerSecond = 60;
     std::string packFolder = Pack::DefaultFolder();
     bool startsGame = true;  ///< otherwise each run begins with no scene
+    /// Where the mix is written, if anywhere: the game is then heard, and its clock kept to the wall's.
+    std::string soundFile;
 };
 
 /// The game on a simulated clock. It has no window and draws nothing until a picture is asked for.
@@ -34,6 +38,8 @@ public:
     void Restart();
     /// Puts the game away for that long.
     void PauseFor(double seconds);
+    /// The seed that the runs are given.
+    uint64_t Seed() const { return _options.device.seed; }
     /// Ends the run; an error logged on the way out still fails it.
     void Finish();
 
@@ -44,6 +50,7 @@ public:
 
 private:
     void Step();
+    void OpenSpeaker();
     void RaiseLoggedFaults();
 
     LabOptions _options;
@@ -53,6 +60,9 @@ private:
     std::optional<Window> _window;
     std::vector<std::string> _faults;
     Watchdog _watchdog;
+    std::unique_ptr<Speaker> _speaker;  ///< outlives the runtimes that play on it
+    std::chrono::steady_clock::time_point _heardFrom;
+    double _heardSeconds = 0;
     std::optional<Runtime> _runtime;
 };
 

@@ -3,8 +3,11 @@
 #include <iostream>
 
 #include "lab/Bench.h"
+#include "lab/Census.h"
 #include "lab/CommandLine.h"
 #include "lab/Gallery.h"
+#include "lab/Ledger.h"
+#include "lab/Monkey.h"
 #include "lab/Script.h"
 
 namespace tuskwatch {
@@ -35,6 +38,38 @@ void BenchCommand(CommandLine& line, const LabOptions& options) {
     std::cout << Bench(options).ToText() << std::endl;
 }
 
+void MonkeyCommand(CommandLine& line, const LabOptions& options) {
+    const int minutes = line.TakeNumber("--minutes", 0, 100000).value_or(1);
+    const std::optional<std::string> journalPath = line.TakeOption("--journal");
+    line.Finish();
+    std::ofstream journal;
+    if (journalPath) journal.open(*journalPath, std::ios::app);
+    if (journalPath && !journal) throw LabFailure(fmt::format("The journal {} cannot be written.", *journalPath));
+    Session session(options);
+    const Value report = RunMonkey(session, {.minutes = static_cast<double>(minutes),
+                                             .seed = options.device.seed,
+                                             .journal = journalPath ? &journal : nullptr});
+    session.Finish();
+    std::cout << report.ToText() << std::endl;
+}
+
+void LedgerCommand(CommandLine& line, const LabOptions& options) {
+    const std::optional<std::string> journal = line.TakeWord();
+    line.Finish();
+    if (!journal) throw LabFailure("The ledger needs a monkey's journal.");
+    Session session(options);
+    std::cout << CheckSaveAgainstJournal(session, *journal).ToValue().ToText() << std::endl;
+    session.Finish();
+}
+
+void BattlesCommand(CommandLine& line, const LabOptions& options) {
+    const int count = line.TakeNumber("--count", 1, 100000).value_or(10);
+    line.Finish();
+    Session session(options);
+    PlayBattlesWithoutGrowth(session, count, std::cout);
+    session.Finish();
+}
+
 struct Command {
     std::string_view name;
     std::string_view arguments;
@@ -42,9 +77,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"script", "[FILE]", ScriptCommand},
-    {"gallery", "FOLDER [--only TEXT]", GalleryCommand},
-    {"bench", "", BenchCommand},
+    {"script", "[FILE]", ScriptCommand},  {"gallery", "FOLDER [--only TEXT]", GalleryCommand},
+    {"bench", "", BenchCommand},          {"monkey", "[--minutes N] [--journal FILE]", MonkeyCommand},
+    {"ledger", "JOURNAL", LedgerCommand}, {"battles", "[--count N]", BattlesCommand},
 };
 
 int Run(CommandLine line, Settings settings) {
@@ -53,7 +88,9 @@ int Run(CommandLine line, Settings settings) {
         command->run(line, line.TakeLabOptions(std::move(settings)));
         return EXIT_SUCCESS;
     }
-    fmt::print(stderr, "Usage: tuskwatch-lab [--seed N] [--fps N] [--now 2027-01-03T09:00:00] [--insets TOP,BOTTOM]\n");
+    fmt::print(
+        stderr,
+        "Usage: tuskwatch-lab [--seed N] [--fps N] [--now 2027-01-03T09:00:00] [--insets TOP,BOTTOM] [--sound FILE]\n");
     for (const Command& each : kCommands) fmt::print(stderr, "    {} {}\n", each.name, each.arguments);
     return EXIT_FAILURE;
 }

@@ -19,15 +19,20 @@ void EntityFadingOnHit::ShowFade() {
 
 void EntityFadingOnHit::HideFade() {
     _overlayTween.Kill();
+    _tintTween.Kill();
     isUseSpriteRenderer ? Tint(kWhite) : SetOverlay(None);
 }
 
 Routine EntityFadingOnHit::IEFadeSprites() {
     co_await NextFrame{};
     for (int flash = 0; flash < FADING_COUNT; ++flash) {
-        Tint(HitColor);
+        _tintTween.Kill();
+        const Color hit = HitTint();
+        Tint(hit);
         co_await kFlashStep;
-        Tint(kWhite);
+        _tintTween = Tweens::To(
+            *this, [hit] { return hit; }, [this](Color color) { Tint(color); }, kWhite, kFlashStep.value);
+        _tintTween.SetUnscaled();
         co_await kFlashStep;
     }
 }
@@ -60,11 +65,14 @@ void EntityFadingOnHit::Describe(Fields& fields) {
     fields("spriteRenderers", spriteRenderers);
     fields.Optional("entityRender", entityRender);
     fields("overlayStrength", overlayStrength);
+    fields("hitColor", hitColor);
+    fields("hitStrength", hitStrength);
 }
 
 void EntityFadingOnHit::Check(Checker& checker) const {
     if (isUseSpriteRenderer) {
         checker.Require(spriteRenderer || !spriteRenderers.empty(), "spriteRenderer", "names nothing to tint");
+        checker.Require(hitStrength >= 0 && hitStrength <= 1, "hitStrength", "must be from 0 to 1");
     } else {
         checker.Require(entityRender, "entityRender", "is needed without isUseSpriteRenderer");
     }

@@ -11,11 +11,10 @@ namespace tuskwatch {
 class Rig;
 class SpriteRenderer;
 
-/// Flashes a body that was hit: sprites turn red, a rig turns white.
+/// Flashes a body that was hit: sprites take on `hitColor`, a rig turns white.
 class EntityFadingOnHit : public Component {
 public:
     static constexpr int FADING_COUNT = 1;
-    static constexpr Color HitColor{0.63f, 0, 0, 1};
     static constexpr Color HitColorWhite{1, 1, 1, 1};
     /// The overlay at rest.
     static constexpr Color None{1, 1, 1, 0};
@@ -25,6 +24,12 @@ public:
     std::vector<Ref<SpriteRenderer>> spriteRenderers;  ///< used when there is no single one
     Ref<Rig> entityRender;
     float overlayStrength = 1;  ///< below 1, a body that is hit all the time can still be made out
+    /// Multiplies the sprites at the hit, `hitStrength` of the way from white, and eases back.
+    Color hitColor{0.63f, 0, 0, 1};
+    float hitStrength = 1;
+
+    /// The tint at the moment of the hit.
+    Color HitTint() const { return kWhite + (hitColor - kWhite) * hitStrength; }
 
     void Init() { HideFade(); }
     void ShowFade();
@@ -41,6 +46,7 @@ private:
 
     RoutineHandle _fadeCt;
     Tween _overlayTween;
+    Tween _tintTween;
 };
 
 }  // namespace tuskwatch

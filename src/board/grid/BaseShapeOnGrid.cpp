@@ -17,6 +17,8 @@ namespace tuskwatch {
 namespace {
 
 constexpr float kLandingSeconds = 0.15f;
+/// A token held over the board stands a little proud of the cells, and settles as it lands.
+constexpr float kHeldTokenScale = 1.2f;
 
 }  // namespace
 
@@ -101,7 +103,11 @@ void BaseShapeOnGrid::Dragging(Vec2 pos) {
     for (GridNode* node : _currentNodesDragging) {
         if (node) node->SetCanPlace(fits);
     }
-    GetTransform().SetLocalScale(IsInGrid() ? Vec2{1} : _baseScale);
+    const bool inGrid = IsInGrid();
+    GetTransform().SetLocalScale(inGrid ? Vec2{IsClock() ? 1 : kHeldTokenScale} : _baseScale);
+    if (IsClock()) {
+        for (const NodeOnItem* visual : _nodeOnItems) visual->ShowPicture(!inGrid);
+    }
 }
 
 bool BaseShapeOnGrid::IsInGrid() const {
@@ -114,6 +120,7 @@ Signal<std::optional<Vec2Int>>& BaseShapeOnGrid::OnTriggerItem() {
 
 void BaseShapeOnGrid::EndDrag() {
     _isDragging = false;
+    for (const NodeOnItem* visual : _nodeOnItems) visual->ShowPicture(true);
     _currentNodesDragging.clear();
     sortingGroup->SetEnabled(false);
     _currentNodeBase = GridController::Instance().WorldToGrid(GetTransform().Position());
@@ -124,6 +131,7 @@ void BaseShapeOnGrid::SlapPos(Vec2 pos) {
         GridNode::OnUpdateGridNode().Dispatch();
         for (NodeOnItem* visual : _nodeOnItems) visual->TriggerEffect();
     });
+    Tweens::Scale(GetTransform(), 1.0f, kLandingSeconds).SetEase(Ease::OutQuad);
 }
 
 void BaseShapeOnGrid::BackToBase() {

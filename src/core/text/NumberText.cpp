@@ -151,7 +151,10 @@ float ParseFloat(std::string_view text) {
         std::erase_if(plain, [](char c) { return c == '.' || c == ','; });
         plain += (isDecimal ? "." : "") + tail;
     }
-    return ParseWhole<float>(plain, text);
+    // No amount or speed that the game keeps is infinite or not a number, so such a text is damage.
+    const float number = ParseWhole<float>(plain, text);
+    if (!std::isfinite(number)) throw std::invalid_argument(fmt::format("\"{}\" is not a finite number", text));
+    return number;
 }
 
 }  // namespace tuskwatch::NumberText

@@ -27,7 +27,7 @@ std::string Fixed(float value, int decimals, const NumberFormat& format = Device
 
 int ParseInt(std::string_view text);
 int64_t ParseLong(std::string_view text);
-/// A single "." or "," is the decimal mark, whatever the device's language is now.
+/// A single "." or "," is the decimal mark, whatever the device's language is now. Only a finite number is one.
 float ParseFloat(std::string_view text);
 
 }  // namespace tuskwatch::NumberText

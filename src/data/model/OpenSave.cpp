@@ -11,39 +11,24 @@
 #include "data/quest/PlayerQuestProgress.h"
 #include "engine/base/StartupError.h"
 #include "engine/storage/Preferences.h"
+#include "services/notifications/LoggedNotifications.h"
+#include "services/notifications/NotifyUtils.h"
 
 namespace tuskwatch {
 
 namespace {
 
-/// The members of one scheduled notification.
-struct NotifyRecord {
-    std::string channelId;
-    int notifyId = 0;
-
-    void Serialize(RecordFields& fields) {
-        fields("channelId", channelId);
-        fields("notifyId", notifyId);
-    }
-};
-
-/// The members of one notification that the logged service still has to deliver.
-struct PendingRecord {
-    int id = 0;
-    std::string text;
-    std::string due;  ///< seconds, as a long
-
-    void Serialize(RecordFields& fields) {
-        fields("id", id);
-        fields("text", text);
-        fields("due", due);
-        NumberText::ParseLong(due);
-    }
-};
-
 template <auto Parse>
 void Try(std::string_view text) {
     Parse(text);
+}
+
+/// A campaign position counts from the first map and its first mission.
+void ParseProgress(std::string_view text) {
+    const auto progress = JsonHelper::RecordFromJson<PlayerProgressData>(text);
+    if (progress.CurrentLevel < 0 || progress.CurrentMission < 0) {
+        throw std::invalid_argument("The campaign position is negative.");
+    }
 }
 
 struct KeyKind {
@@ -59,15 +44,15 @@ constexpr KeyKind kKeyKinds[] = {
     {Constant::EnableSpeedUp, Try<NumberText::ParseFloat>},
     {Constant::CurrencyKey, Try<NumberText::ParseFloat>},
     {TimeController::Key, Try<JsonHelper::RecordFromJson<SaveTimeData>>},
-    {"PlayerProgressData", Try<JsonHelper::RecordFromJson<PlayerProgressData>>},
+    {"PlayerProgressData", ParseProgress},
     {"normal_up_", Try<NumberText::ParseInt>},
     {"normal_unlock_", Try<NumberText::ParseInt>},
     {"pqp_", Try<JsonHelper::RecordFromJson<PlayerQuestProgress>>},
     {"f_pass_loading", Try<NumberText::ParseInt>},
     {"Tut_", Try<NumberText::ParseInt>},
-    {"notifyId", Try<JsonHelper::FromJson<NotifyRecord>>},
+    {"notifyId", Try<JsonHelper::FromJson<NotifyIdWithChannel>>},
     {"time_first_install", Try<NumberText::ParseLong>},
-    {"notify_pending", Try<JsonHelper::FromJson<PendingRecord>>},
+    {"notify_pending", Try<JsonHelper::FromJson<PendingNotification>>},
     {"notify_last_id", Try<NumberText::ParseInt>},
 };
 

@@ -23,6 +23,12 @@ void PlayerProgressData::LevelUp(int levelPlay) {
     Save();
 }
 
+void PlayerProgressData::InitHasKey() {
+    if (const SOCampaign* campaign = SOCampaign::Instance()) {
+        CurrentMission = std::min(CurrentMission, campaign->GetPerLoopThemeEnemy(CurrentLevel));
+    }
+}
+
 void PlayerProgressData::Serialize(RecordFields& fields) {
     fields("CurrentLevel", CurrentLevel);
     fields("CurrentMission", CurrentMission);

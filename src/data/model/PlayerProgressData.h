@@ -17,6 +17,9 @@ public:
     /// On to the next map, at the same mission index.
     void LevelUp(int levelPlay);
 
+    /// A stored mission past its map's last is held at the last.
+    void InitHasKey() override;
+
     void Serialize(RecordFields& fields);
 };
 

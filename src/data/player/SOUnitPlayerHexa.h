@@ -7,7 +7,7 @@
 
 namespace tuskwatch {
 
-class RigData;
+struct RigData;
 class Sprite;
 
 /// A hero: the token that the shop sells, the soldier that it releases and its pictures.

@@ -131,7 +131,10 @@ bool Pack::IsIntact(const PackEntry& entry) const {
 
 void Pack::Reject(const PackEntry& entry) const {
     if (!entry.url.empty()) throw ContentError(fmt::format("\"{}\" has not been downloaded", entry.key));
-    throw ContentError(PathOf(entry) + (std::filesystem::exists(PathOf(entry)) ? " is damaged" : " is missing"));
+    // A name that the file system refuses, too long for instance, names nothing that is there.
+    std::error_code unknown;
+    throw ContentError(PathOf(entry) +
+                       (std::filesystem::exists(PathOf(entry), unknown) ? " is damaged" : " is missing"));
 }
 
 std::string Pack::PathOf(const PackEntry& entry) const {

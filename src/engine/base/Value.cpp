@@ -95,6 +95,14 @@ double Value::AsNumber() const {
     return Expect<double>(_data, "a number");
 }
 
+float Value::AsFloat() const {
+    // From here on a double would round to an infinite float.
+    constexpr double kFloatLimit = 0x1.ffffffp+127;
+    const double number = AsNumber();
+    if (std::abs(number) >= kFloatLimit) throw std::invalid_argument("must be a number that a float can hold");
+    return static_cast<float>(number);
+}
+
 int Value::AsInt() const {
     const double number = AsNumber();
     const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();

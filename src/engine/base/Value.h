@@ -37,7 +37,8 @@ public:
 
     bool AsBool() const;
     double AsNumber() const;
-    float AsFloat() const { return static_cast<float>(AsNumber()); }
+    /// Raises when the number is beyond a float's range.
+    float AsFloat() const;
     int AsInt() const;
     const std::string& AsText() const;
     const List& AsList() const;

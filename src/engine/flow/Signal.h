@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,7 +13,13 @@ namespace tuskwatch {
 namespace detail {
 
 struct Listener {
-    virtual ~Listener() = default;
+    Listener() { ++live; }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    virtual ~Listener() { --live; }
+
+    /// In every runtime, those whose owner is gone but not yet forgotten included: how leaks are measured.
+    static inline std::atomic<size_t> live = 0;
     Ref<const Entity> owner;
     bool hasOwner = false;
     bool once = false;
@@ -53,6 +60,8 @@ public:
     void RemoveListeners(const Entity& owner);
     void RemoveAllListeners();
     size_t ListenerCount() const { return _list ? _list->items->size() : 0; }
+    /// On every signal there is.
+    static size_t LiveListenerCount() { return detail::Listener::live; }
 
 protected:
     Connection Add(std::shared_ptr<detail::Listener> listener, const Entity* owner, bool once);

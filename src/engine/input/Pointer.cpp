@@ -9,7 +9,7 @@ Pointer::Pointer() {
 }
 
 void Pointer::Deliver() {
-    _released = false;
+    _released = _lifted = false;
     while (!_queue.empty() && !_released) {
         const Report report = _queue.front();
         // The followed finger comes down again only when its lifting was never reported.
@@ -42,6 +42,7 @@ void Pointer::Apply(const Report& report) {
 void Pointer::Release(bool mayClick) {
     _finger.reset();
     _released = true;
+    _lifted = mayClick;
     EventSystem::Get().Release(_position, mayClick);
 }
 

@@ -20,6 +20,8 @@ public:
     static bool IsHeld() { return Get()._finger.has_value(); }
     /// It lifted, or was lost, in this frame.
     static bool WasReleased() { return Get()._released; }
+    /// It lifted in this frame, rather than being lost.
+    static bool WasLifted() { return Get()._lifted; }
 
     /// What the platform reports. It takes effect in the next `Phase::Pointer`, in order; whatever follows a release
     /// waits one frame more, so that every release is seen where it happened.
@@ -47,6 +49,7 @@ private:
     std::optional<int> _finger;
     Vec2 _position{0};
     bool _released = false;
+    bool _lifted = false;
 };
 
 }  // namespace tuskwatch

@@ -20,6 +20,8 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
 constexpr float kShortestTuneSeconds = 8;
+/// A sound that is stopped fades out for this long, since cutting a wave off midway clicks.
+constexpr int kStopFadeMilliseconds = 15;
 
 int Level(float volume) {
     return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME));
@@ -122,7 +124,7 @@ void Speaker::SetVolume(int voice, float volume) {
 
 void Speaker::Stop(int voice) {
     if (voice == _mixer->tuneVoice) _mixer->StopTune();
-    if (const auto channel = _mixer->ChannelOf(voice)) Mix_HaltChannel(*channel);
+    if (const auto channel = _mixer->ChannelOf(voice)) Mix_FadeOutChannel(*channel, kStopFadeMilliseconds);
 }
 
 void Speaker::SetPaused(bool paused) {

@@ -1,7 +1,5 @@
 #include "engine/render/RenderSystem.h"
 
-#include <ranges>
-
 #include "engine/flow/Guard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -59,7 +57,8 @@ void RenderSystem::Render(const Camera& camera) {
 
     CollectVisible(camera);
     _gpu->list.Begin(camera.View(), pixels);
-    for (Renderer* renderer : std::views::values(_visible)) {
+    for (const auto& visible : _visible) {
+        Renderer* renderer = visible.second;
         Guarded(renderer, [&] { renderer->Draw(_gpu->list); });
         // One that raised may have left its clips behind.
         _gpu->list.PopAllClips();

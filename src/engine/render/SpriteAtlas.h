@@ -69,7 +69,7 @@ public:
     const std::deque<AtlasPage>& Pages() const { return _pages; }
     /// Decodes and uploads every page now, to spare a later frame. Does nothing where nothing is drawn.
     void Preload() const;
-    /// The same for one page.
+    /// The same for one page, by its index.
     void Preload(size_t page) const;
 
 private:

@@ -1,29 +1,17 @@
 #include "screens/startup/LoadingScene.h"
 
-#include <ranges>
-
 #include "core/assets/AddressableDataHolder.h"
 #include "core/storage/LocalStorageUtils.h"
 #include "core/text/NumberText.h"
 #include "data/quest/SODailyQuestData.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Prewarm.h"
 #include "engine/canvas/Text.h"
-#include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/flow/Time.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Fields.h"
 
 namespace tuskwatch {
-namespace {
-
-/// Printable ASCII, which is nearly all that the game writes.
-constexpr char32_t kFirstWarmCharacter = U' ';
-constexpr char32_t kLastWarmCharacter = U'~';
-/// Each takes a millisecond or two to build.
-constexpr int kGlyphsAFrame = 3;
-
-}  // namespace
 
 bool LoadingScene::IsFirstLoading() {
     return !LocalStorageUtils::HasKey(FIRST_PASS_LOADING);
@@ -58,17 +46,12 @@ void LoadingScene::Describe(Fields& fields) {
     fields("preloadingKeys", preloadingKeys);
     fields("fakeLoadTime1", fakeLoadTime1);
     fields("percentFakeLoad", percentFakeLoad);
-    fields("warmAtlases", warmAtlases);
 }
 
 void LoadingScene::Check(Checker& checker) const {
     checker.Require(Content::Source().Contains(Scenes::KeyOf(sceneGame)), "sceneGame", "is no scene");
     checker.Require(fakeLoadTime1 > 0, "fakeLoadTime1", "must be above 0");
     checker.Require(percentFakeLoad > 0 && percentFakeLoad <= 1, "percentFakeLoad", "must lie on the bar, above 0");
-    for (size_t i = 0; i < warmAtlases.size(); ++i) {
-        checker.Require(Content::Source().Contains(SpriteAtlas::KeyOf(warmAtlases[i])),
-                        fmt::format("warmAtlases[{}]", i), "names no atlas");
-    }
     for (size_t i = 0; i < preloadingKeys.size(); ++i) {
         const std::string& key = preloadingKeys[i];
         // Otherwise its download would fail unseen.
@@ -126,24 +109,14 @@ Routine LoadingScene::GotoMainScene() {
     if (!registry) co_return ShowFailure("the game data", "there is no data registry");
     registry->Initialize();
 
+    // The frames of the fixed phase have time to spare, which a warm-up on this object may use.
+    if (const Ref warmUp = GetObject().GetComponent<Prewarm>()) warmUp->SetEnabled(true);
     SetProgressJoinScene(0);
-    std::vector<std::pair<const SpriteAtlas*, size_t>> cold = PagesToWarm();
-    std::vector<Glyph> unbuilt = GlyphsToWarm();
     for (float progress = 0; progress < percentFakeLoad;) {
         co_await NextFrame{};
-        if (!cold.empty()) {
-            cold.back().first->Preload(cold.back().second);
-            cold.pop_back();
-        }
-        for (int built = 0; built < kGlyphsAFrame && !unbuilt.empty(); ++built) {
-            GlyphAtlas::Get().Find(unbuilt.back());
-            unbuilt.pop_back();
-        }
         progress += Time::Delta() / fakeLoadTime1;
         SetProgressJoinScene(std::min(progress, percentFakeLoad));
     }
-    for (const auto& [atlas, page] : cold) atlas->Preload(page);
-    for (const Glyph& glyph : unbuilt) GlyphAtlas::Get().Find(glyph);
     while (!registry->Initialized()) co_await NextFrame{};
     if (const auto failed = registry->FailedData(); !failed.empty()) {
         co_return ShowFailure(fmt::format("the game data ({})", failed.begin()->first), failed.begin()->second);
@@ -162,28 +135,6 @@ Routine LoadingScene::IELoadScene(bool /*waitConsent*/) {
     if (!load.Succeeded()) co_return ShowFailure(fmt::format("the scene {}", sceneGame), load.Error());
     SetFirstLoading();
     GetObject().Destroy();
-}
-
-std::vector<std::pair<const SpriteAtlas*, size_t>> LoadingScene::PagesToWarm() const {
-    std::vector<std::pair<const SpriteAtlas*, size_t>> pages;
-    // Backwards, as they are taken from the back.
-    for (const std::string& name : std::views::reverse(warmAtlases)) {
-        const SpriteAtlas& atlas = SpriteAtlas::Load(name);
-        for (size_t page = atlas.Pages().size(); page-- > 0;) {
-            if (atlas.Pages()[page].shared) pages.emplace_back(&atlas, page);
-        }
-    }
-    return pages;
-}
-
-std::vector<Glyph> LoadingScene::GlyphsToWarm() {
-    std::vector<Glyph> glyphs;
-    for (const std::string_view font : {Font::kBody, Font::kHeading}) {
-        for (char32_t code = kFirstWarmCharacter; code <= kLastWarmCharacter; ++code) {
-            glyphs.push_back(Font::Load(font).GlyphOf(code));
-        }
-    }
-    return glyphs;
 }
 
 void LoadingScene::SetProgressIm(float progress) {

@@ -9,8 +9,6 @@
 namespace tuskwatch {
 
 class Image;
-class SpriteAtlas;
-struct Glyph;
 class Text;
 
 /// Takes the game from a cold start to the main scene: downloads what is missing, loads the data, changes the scene.
@@ -26,10 +24,6 @@ public:
     std::vector<std::string> preloadingKeys;  ///< content to download first
     float fakeLoadTime1 = 2;                  ///< seconds for a full bar in the fixed phase
     float percentFakeLoad = 0.7f;             ///< where on the bar that phase ends
-    /// Atlases whose shared pages are put on the GPU in the fixed phase, a page a frame, so that no frame of the
-    /// game stalls on them when a character or an effect first shows. The glyphs of printable ASCII are built then
-    /// too.
-    std::vector<std::string> warmAtlases;
 
     static bool IsFirstLoading();
     static void SetFirstLoading();
@@ -55,10 +49,6 @@ private:
     Routine GotoMainScene();
     /// Nothing waits for consent before the main scene.
     Routine IELoadScene(bool waitConsent);
-    /// Of `warmAtlases`, last first.
-    std::vector<std::pair<const SpriteAtlas*, size_t>> PagesToWarm() const;
-    /// Those that nearly every text uses, in both fonts, so that none is built while the game is played.
-    static std::vector<Glyph> GlyphsToWarm();
     void SetProgressIm(float progress);
     void ShowFailure(std::string_view what, std::string_view reason);
 

@@ -14,7 +14,7 @@ constexpr std::string_view kLastIdKey = "notify_last_id";
 
 }  // namespace
 
-void LoggedNotifications::Pending::Serialize(RecordFields& fields) {
+void PendingNotification::Serialize(RecordFields& fields) {
     std::string dueText = std::to_string(due);
     fields("id", id);
     fields("text", text);

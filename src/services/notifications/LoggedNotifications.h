@@ -7,6 +7,15 @@ namespace tuskwatch {
 
 class RecordFields;
 
+/// A notification that the logged service has still to deliver, as the save holds it.
+struct PendingNotification {
+    int id = 0;
+    std::string text;
+    int64_t due = 0;  ///< seconds since 1970, universal time
+
+    void Serialize(RecordFields& fields);
+};
+
 /// The notification service of a platform that has none: what falls due goes to the log.
 /// Pending notifications are saved, so one that falls due between two runs is logged by the second.
 class LoggedNotifications : public MonoSingleton<LoggedNotifications>, public INotificationService {
@@ -20,13 +29,7 @@ public:
     void Update() override;
 
 private:
-    struct Pending {
-        int id = 0;
-        std::string text;
-        int64_t due = 0;  ///< seconds since 1970, universal time
-
-        void Serialize(RecordFields& fields);
-    };
+    using Pending = PendingNotification;
 
     void Save() const;
 

@@ -42,6 +42,9 @@ public:
     Ref<LayoutRect> textTrs;
 
     void Describe(Fields& fields) override;
+
+private:
+    Tween _showTween;  ///< the panel has no behaviour of its own, so nothing plays it
 };
 
 }  // namespace tuskwatch

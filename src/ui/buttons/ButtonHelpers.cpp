@@ -1,7 +1,6 @@
 #include "ui/buttons/ButtonHelpers.h"
 
 #include "audio/AudioManager.h"
-#include "engine/canvas/Image.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Fields.h"
@@ -10,15 +9,16 @@
 namespace tuskwatch {
 
 void ButtonAlphaThreshold::Describe(Fields& fields) {
+    fields("btnIm", btnIm);
     fields("threshold", threshold);
 }
 
 void ButtonAlphaThreshold::Check(Checker& checker) const {
-    checker.Require(GetObject().GetComponent<Image>(), "Image", "is needed beside a ButtonAlphaThreshold");
+    checker.Require(&btnIm->GetObject() == &GetObject(), "btnIm", "must be on the ButtonAlphaThreshold's own object");
 }
 
 void ButtonAlphaThreshold::Start() {
-    Ref(GetObject().GetComponent<Image>())->SetAlphaHitThreshold(threshold);
+    btnIm->SetAlphaHitThreshold(threshold);
 }
 
 void LockButton::OnMyBtnClick() {
@@ -38,8 +38,12 @@ Signal<Object*>& EventSystemEvents::OnSelectionUpdated() {
     return Runtime::Local<Signal<Object*>, EventSystemEvents>();
 }
 
+void EventSystemEvents::Awake() {
+    eventSystem = &EventSystem::Get();
+}
+
 void EventSystemEvents::LateUpdate() {
-    if (Pointer::WasReleased()) OnSelectionUpdated().Dispatch(EventSystem::Get().SelectedObject());
+    if (Pointer::WasLifted()) OnSelectionUpdated().Dispatch(eventSystem->SelectedObject());
 }
 
 }  // namespace tuskwatch

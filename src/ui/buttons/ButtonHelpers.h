@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
 
 namespace tuskwatch {
 
 /// Lets taps through the transparent parts of the image on its object.
 class ButtonAlphaThreshold : public Component {
 public:
-    float threshold = 0.1f;
+    Ref<Image> btnIm;        ///< the one on this object
+    float threshold = 0.1f;  ///< pixels less opaque than this take no taps
 
     void Describe(Fields& fields) override;
     void Check(Checker& checker) const override;
@@ -25,11 +27,16 @@ public:
     void Start() override;
 };
 
-/// Reports the selected object, or none, whenever a touch ends.
+class EventSystem;
+
+/// Reports the selected object, or none, whenever a touch ends; a finger that is lost ends nothing.
 class EventSystemEvents : public Component {
 public:
+    EventSystem* eventSystem = nullptr;  ///< the scene's, from when it wakes
+
     static Signal<Object*>& OnSelectionUpdated();
 
+    void Awake() override;
     void LateUpdate() override;
 };
 

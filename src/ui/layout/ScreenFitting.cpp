@@ -1,6 +1,5 @@
 #include "ui/layout/ScreenFitting.h"
 
-#include "engine/canvas/CanvasScaler.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Runtime.h"
 
@@ -17,21 +16,28 @@ void SafeArea::Check(Checker& checker) const {
 
 void SafeArea::Awake() {
     const Device& device = Runtime::Current().GetDevice();
-    Vec2 minAnchor = device.SafeArea().min / Vec2(device.screen);
-    Vec2 maxAnchor = device.SafeArea().max / Vec2(device.screen);
-    if (includeBottom) minAnchor.y = 0;
-    if (includeTop) maxAnchor.y = 1;
-    GetRect().SetAnchors(minAnchor, maxAnchor);
+    _rectTransform = &GetRect();
+    _safeArea = device.SafeArea();
+    _minAnchor = _safeArea.min / Vec2(device.screen);
+    _maxAnchor = _safeArea.max / Vec2(device.screen);
+    if (includeBottom) _minAnchor.y = 0;
+    if (includeTop) _maxAnchor.y = 1;
+    _rectTransform->SetAnchors(_minAnchor, _maxAnchor);
 }
 
 void MultiResolution::ChangeMatchScreen() {
-    const Ref scaler = GetObject().GetComponent<CanvasScaler>();
-    const Vec2 stretch = Vec2(Runtime::Current().GetDevice().screen) / scaler->ReferenceResolution();
-    scaler->SetMatchWidthOrHeight(stretch.x >= stretch.y ? 1 : 0);
+    // A screen relatively wider than the reference is fitted by its height, a narrower one by its width.
+    const Vec2 stretch = Vec2(Runtime::Current().GetDevice().screen) / canvasScaler->ReferenceResolution();
+    canvasScaler->SetMatchWidthOrHeight(stretch.x >= stretch.y ? 1 : 0);
+}
+
+void MultiResolution::Describe(Fields& fields) {
+    fields("canvasScaler", canvasScaler);
 }
 
 void MultiResolution::Check(Checker& checker) const {
-    checker.Require(GetObject().GetComponent<CanvasScaler>(), "CanvasScaler", "is needed beside a MultiResolution");
+    checker.Require(&canvasScaler->GetObject() == &GetObject(), "canvasScaler",
+                    "must be on the MultiResolution's own object");
 }
 
 }  // namespace tuskwatch

@@ -126,6 +126,17 @@ TEST_F(AssetsTest, NoEntryReachesOutsideItsFolder) {
     }
 }
 
+TEST_F(AssetsTest, AFileThatNoFolderCanHoldIsMissing) {
+    const Pack pack(device.home, device.home, {PackEntry::Of("key", std::string(300, 'a') + ".json", "{}")});
+    try {
+        pack.Read("key");
+        ADD_FAILURE() << "read a file that cannot be";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), EndsWith(" is missing"));
+    }
+    EXPECT_THROW(pack.Verify(), ContentError);
+}
+
 using HttpTest = AssetsTest;
 
 TEST_F(HttpTest, SendsMethodHeadersAndBodyAsGiven) {

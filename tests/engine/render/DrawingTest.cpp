@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/Prewarm.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -261,6 +262,37 @@ TEST_F(DrawingTest, PicturesSurviveTheStoreGrowingAndDroppingThem) {
     EXPECT_FALSE(Sprite::Load("first").Page().place);
     backdrop.SetSprite(&Sprite::Load("first"));
     EXPECT_THAT(At(8, 56), Shows(kWhite));
+}
+
+TEST_F(DrawingTest, AWarmUpKeepsEveryPageThatItUploadedUntilItIsDisabled) {
+    // Together larger than the store keeps of pictures out of use.
+    const std::vector<std::string> names{"big0", "big1", "big2", "big3"};
+    for (const std::string& name : names)
+        AddAtlas(
+            name, [](int, int) { return kWhite; }, Vec2Int{2048, 1024});
+    Prewarm& warmUp = *Spawn(R"({"components": {"Prewarm":
+        {"enabled": false, "atlases": ["big0", "big1", "big2", "big3"], "millisecondsPerFrame": 0.001}}})")
+                           .GetComponent<Prewarm>();
+    const auto onGpu = [&] {
+        return std::ranges::count_if(
+            names, [](const std::string& name) { return SpriteAtlas::Load(name).Pages()[0].place.has_value(); });
+    };
+    Frames(2);
+    EXPECT_EQ(onGpu(), 0);
+
+    warmUp.SetEnabled(true);
+    Frames(names.size());
+    EXPECT_EQ(onGpu(), 4);
+    Frames(3);
+    EXPECT_EQ(onGpu(), 4);
+
+    warmUp.SetEnabled(false);
+    Frames(2);
+    AddAtlas(
+        "other", [](int, int) { return kWhite; }, Vec2Int{2048, 1024});
+    Show(R"("sprite": "other")");
+    Frames();
+    EXPECT_LT(onGpu(), 4);
 }
 
 TEST_F(DrawingTest, APageThatCannotBeDecodedIsReportedOnceAndHidesNothingElse) {
