@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Pack.h"
 #include "engine/base/StartupError.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Types.h"
 #include "screens/ScreensTypes.h"
 #include "services/ServicesTypes.h"
@@ -17,6 +18,12 @@
 #include "ui/UiTypes.h"
 
 namespace tuskwatch {
+namespace {
+
+/// The pack's pictures are drawn for the canvases' reference screen, 1080 by 2160.
+constexpr int kPicturesScreenHeight = 2160;
+
+}  // namespace
 
 Device AsGameDevice(Device device) {
     device.version = "1.0.0";
@@ -51,6 +58,7 @@ void RegisterGameTypes(Types& types) {
 void PrepareGame(std::shared_ptr<const Pack> pack, const std::optional<std::string>& saveKey) {
     RegisterGameTypes(Types::Get());
     Runtime::Emplace<Assets>(std::move(pack));
+    RenderSystem::Get().SetFullDetailHeight(kPicturesScreenHeight);
     OpenSave(saveKey);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/input/Pointer.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FrameLog.h"
 #include "engine/platform/Speaker.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -78,6 +79,7 @@ void MainLoop::Run() {
         const double now = Now();
         Runtime::Current().Frame(now - std::exchange(_lastFrameAt, now));
         _window.Present();
+        _frames.Add(Now() - now);
         application.KeepsAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         WaitForNextFrame();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/FrameLog.h"
+
 union SDL_Event;
 
 namespace tuskwatch {
@@ -30,6 +32,7 @@ private:
 
     Window& _window;
     Speaker* _speaker;
+    FrameLog _frames;
     bool _ending = false;
     double _lastFrameAt = 0;
     double _nextFrameAt = 0;

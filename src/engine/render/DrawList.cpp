@@ -182,6 +182,8 @@ void DrawList::AddPicture(const Sprite* sprite, Shape& shape, const Material* ma
     uint8_t level = 0;
     float density = shape.Area(&Corner::uv) * texels.Size().x * texels.Size().y / pixels;
     for (; density > kTexelsPerPixelLimit && level + 1 < AtlasPage::kMipLevels; density /= 4) ++level;
+    // The texture's own count starts at the level it keeps.
+    level = static_cast<uint8_t>(std::max<int>(level, _textures.TopLevel()) - _textures.TopLevel());
 
     // The shader works out texel * color + texel's alpha * overlay, and blending takes light as colour without alpha.
     const float overlay = Clamp01(values.overlay.a);

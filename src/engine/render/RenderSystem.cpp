@@ -12,6 +12,8 @@
 namespace tuskwatch {
 
 struct RenderSystem::Gpu {
+    explicit Gpu(int topLevel) : textures(topLevel) {}
+
     TextureStore textures;
     DrawList list{textures};
     MeshPainter painter{textures};
@@ -26,8 +28,16 @@ RenderSystem::RenderSystem() {
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Attach(Vec2Int pixels) {
-    if (!_gpu) _gpu = std::make_unique<Gpu>();
+    // The full size would show only where a picture is blown up; the level below takes a quarter of the memory.
+    if (!_gpu) _gpu = std::make_unique<Gpu>(_fullDetailHeight > 0 && 2 * pixels.y <= _fullDetailHeight ? 1 : 0);
     _pixels = pixels;
+}
+
+void RenderSystem::SetFullDetailHeight(int pixels) {
+    _fullDetailHeight = pixels;
+    if (!_gpu) return;
+    _gpu.reset();
+    Attach(_pixels);
 }
 
 void RenderSystem::DrawFrame() {

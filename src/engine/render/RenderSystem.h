@@ -25,6 +25,10 @@ public:
     /// surface; the device's screen is stretched over it. Call it again when that size changes.
     void Attach(Vec2Int pixels);
     bool IsAttached() const { return _gpu != nullptr; }
+    /// Pictures show at their full size on a surface this high. One that is attached at half that height or less
+    /// keeps them at half their size: sharp unless blown up. Call it before anything is drawn; 0, the default, keeps
+    /// all.
+    void SetFullDetailHeight(int pixels);
     /// Whether `Phase::Draw` calls `DrawFrame`, as it does at first.
     void SetDrawsEveryFrame(bool draws) { _drawsEveryFrame = draws; }
 
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<Gpu> _gpu;
     Vec2Int _pixels{0};
     int _drawCalls = 0;
+    int _fullDetailHeight = 0;
     bool _drawsEveryFrame = true;
 };
 

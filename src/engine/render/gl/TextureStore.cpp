@@ -25,10 +25,12 @@ GLuint NewTexture(GLenum kind, GLint minFilter) {
     return name;
 }
 
-/// Blending two levels would add half to the cost of every pixel on a software rasteriser.
-GLuint NewArray(Vec2Int size, size_t layers) {
+/// Blending two levels would add half to the cost of every pixel on a software rasteriser. The texture's own levels
+/// start at `topLevel`.
+GLuint NewArray(Vec2Int size, size_t layers, int topLevel) {
     const GLuint name = NewTexture(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_NEAREST);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, AtlasPage::kMipLevels, GL_RGBA8, size.x, size.y, static_cast<GLsizei>(layers));
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, AtlasPage::kMipLevels - topLevel, GL_RGBA8, size.x >> topLevel,
+                   size.y >> topLevel, static_cast<GLsizei>(layers));
     return name;
 }
 
@@ -59,7 +61,7 @@ Bitmap DecodeOrBlank(const AtlasPage& page) {
 
 }  // namespace
 
-TextureStore::TextureStore() : _arrays(1) {
+TextureStore::TextureStore(int topLevel) : _arrays(1), _topLevel(topLevel) {
     _white = PlaceShared(kWhiteSide);
 }
 
@@ -95,14 +97,15 @@ PagePlace TextureStore::PlaceShared(int rows) {
 }
 
 void TextureStore::GrowShared(size_t layers) {
-    const GLuint old = std::exchange(_arrays[kShared].name, NewArray(kLayer, layers));
+    const GLuint old = std::exchange(_arrays[kShared].name, NewArray(kLayer, layers, _topLevel));
     GLuint reader = 0;
     glGenFramebuffers(1, &reader);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
     for (int layer = 0; std::cmp_less(layer, _layers); ++layer) {
-        for (int level = 0; level < AtlasPage::kMipLevels; ++level) {
-            glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, old, level, layer);
-            glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, 0, 0, kLayer.x >> level, kLayer.y >> level);
+        for (int level = _topLevel; level < AtlasPage::kMipLevels; ++level) {
+            const int own = level - _topLevel;
+            glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, old, own, layer);
+            glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, own, 0, 0, layer, 0, 0, kLayer.x >> level, kLayer.y >> level);
         }
     }
     glDeleteFramebuffers(1, &reader);
@@ -115,7 +118,7 @@ PagePlace TextureStore::PlaceAlone(AtlasPage& page) {
     // The shared array has no name either until the first flush.
     auto free = std::ranges::find(_arrays.begin() + kShared + 1, _arrays.end(), 0u, &ArrayTexture::name);
     if (free == _arrays.end()) free = _arrays.emplace(free);
-    *free = {NewArray(page.size, 1), &page, _frame};
+    *free = {NewArray(page.size, 1, _topLevel), &page, _frame};
     return {static_cast<int>(free - _arrays.begin()), 0, 0, 1.0f / Vec2(page.size)};
 }
 
@@ -139,8 +142,9 @@ void TextureStore::Write(const PagePlace& place, Bitmap bitmap) const {
     BindPictures(place.texture);
     for (int level = 0; level < AtlasPage::kMipLevels; ++level) {
         if (level > 0) bitmap = bitmap.Halved();
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, place.row >> level, place.layer, bitmap.size.x, bitmap.size.y, 1,
-                        GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+        if (level < _topLevel) continue;
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level - _topLevel, 0, place.row >> level, place.layer, bitmap.size.x,
+                        bitmap.size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
     }
 }
 

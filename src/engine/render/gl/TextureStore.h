@@ -18,12 +18,15 @@ public:
     /// The middle of the plain white patch.
     static constexpr Rect kWhiteTexels{Vec2{AtlasPage::kCell}, Vec2{AtlasPage::kCell}};
 
-    TextureStore();
+    /// `topLevel` levels of detail are left out at the top, where the screen is too small ever to show them.
+    explicit TextureStore(int topLevel = 0);
     ~TextureStore();
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
     void BeginFrame() { ++_frame; }
+    /// The sharpest level of detail that is kept. Levels count from the full size, whichever are kept.
+    int TopLevel() const { return _topLevel; }
     /// Gives the page a place if need be. Its pixels are there after the next `Flush`, which is due in this frame.
     const PagePlace& Use(AtlasPage& page) {
         if (!page.place) Place(page);
@@ -67,6 +70,7 @@ private:
     std::set<const SpriteAtlas*> _knownAtlases;
     std::vector<const SpriteAtlas*> _newAtlases;
     int64_t _frame = 0;
+    int _topLevel = 0;
 };
 
 }  // namespace tuskwatch
