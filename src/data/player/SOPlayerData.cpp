@@ -47,7 +47,8 @@ void SOPlayerData::Check(Checker& checker) const {
     checker.Require(playerBaseCastles.size() >= 2, "playerBaseCastles", "needs one for even maps and one for odd ones");
     checker.Require(levelPerUpgrade > 0, "levelPerUpgrade", "must be above 0");
     checker.Require(baseHealthCastle.initValue > 0, "baseHealthCastle", "must be above 0");
-    checker.Require(_cacheUnitInfos.size() == unitInfos.size(), "unitInfos", "has two heroes of one playerUnitType");
+    checker.Require(_cacheUnitInfos.size() == unitInfos.size(), "unitInfos",
+                    "has two heroes of one soldier kind, unitPlayerInfo.playerUnitType");
     checker.Require(GetClockItem(ClockItemType::Small), "clockItems", "has no Small clock");
     for (const auto& [type, hero] : _cacheUnitInfos) {
         checker.Require(scaleConfig->GetConfig(type), "scaleConfig", "has no growth for " + NameOf(type));
