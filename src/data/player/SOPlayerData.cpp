@@ -1,9 +1,29 @@
 #include "data/player/SOPlayerData.h"
 
+#include <algorithm>
+
 #include "data/model/PlayerModel.h"
 #include "engine/scene/Fields.h"
 
 namespace tuskwatch {
+
+namespace {
+
+/// Every item of the player's names itself by an `idItem` of its own.
+void CheckItemIds(Checker& checker, const SOPlayerData& player) {
+    std::map<int, const SOBaseHexagonItem*> owners;
+    const auto claim = [&](const SOBaseHexagonItem* item) {
+        const auto [owner, isNew] = owners.try_emplace(item->idItem, item);
+        // An item listed twice is a fault of its list, told on its own.
+        checker.Require(isNew || owner->second == item, item->ContentKey() + ".json: idItem",
+                        fmt::format("is {}, as is that of {}", item->idItem, owner->second->ContentKey()));
+    };
+    std::ranges::for_each(player.unitInfos, claim);
+    std::ranges::for_each(player.clockItems, claim);
+    std::ranges::for_each(player.skillHexas, claim);
+}
+
+}  // namespace
 
 int SOPlayerData::GetGoldBegin() const {
     return PlayerModel::ProgressData().CurrentAmount() == 0 ? baseBeginGoldTutorial : baseBeginGold;
@@ -53,6 +73,7 @@ void SOPlayerData::Check(Checker& checker) const {
     for (const auto& [type, hero] : _cacheUnitInfos) {
         checker.Require(scaleConfig->GetConfig(type), "scaleConfig", "has no growth for " + NameOf(type));
     }
+    CheckItemIds(checker, *this);
 }
 
 }  // namespace tuskwatch
