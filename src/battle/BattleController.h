@@ -42,6 +42,8 @@ public:
     static Signal<BaseCastle&>& OnCastleDead();
 
     static BattleState StateBattle() { return Instance()._stateBattle; }
+    /// A wave is on: the only time that enemies come, clocks turn and tokens act.
+    static bool IsFighting() { return StateBattle() == BattleState::Fight; }
     /// Dispatches the state's signal, also when the state is the same as before.
     static void SetStateBattle(BattleState value);
 

@@ -249,6 +249,20 @@ TEST_F(ScreensTest, AnUpgradeCostsItsPriceAndOnlyANewLookIsCelebrated) {
     }
 }
 
+TEST_F(ScreensTest, AHeroButtonsIconOrLevelOnAnotherButtonFailsThePack) {
+    const std::string key = "templates/screens/hero/hero_screen";
+    content->files = {{"original", content->behind->Read(key)},
+                      {key, R"({"extends": "original", "components": {"HeroScreen": {
+                          "iconOnBtn": ["hero1/icon", "hero0/icon", "hero2/icon", "hero3/icon", "hero4/icon"],
+                          "levelOnBtn": ["hero0/level/text", "hero1/level/text", "hero2/level/text",
+                                         "hero4/level/text", "hero3/level/text"]}}})"}};
+    Restart();
+    const std::vector<std::string> faults = Content::Get().CheckAll();
+    for (const char* field : {"iconOnBtn[0]", "iconOnBtn[1]", "levelOnBtn[3]", "levelOnBtn[4]"}) {
+        EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(field)));
+    }
+}
+
 TEST_F(ScreensTest, AnUnlockOnTheHeroScreenChargesThePriceOnItsButton) {
     GoHome();
     player.Tap("heroTab");
