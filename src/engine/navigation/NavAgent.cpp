@@ -49,7 +49,7 @@ private:
             const Vec2 push = PushOn(body);
             const bool walks = agent._hasPath && agent.canMove;
             Vec2 next = walks ? Walk(body, push, stride, mesh) : Shuffle(body, push, stride);
-            if (!walks && agent.standsAside) next = StepAside(next, agent._destination, stride, mesh);
+            if (!walks && agent.standsAside) next = StepAside(body, next, stride, mesh);
             if (next != body.position) agent.GetTransform().SetPosition(mesh ? mesh->Constrain(next) : next);
         }
     }
@@ -74,21 +74,27 @@ private:
         return pivot + Normalized(pushed - pivot) * glm::distance(body.position, pivot);
     }
 
-    /// Out of the first kept-clear box that holds it, by up to a stride along the circle round the pivot: towards the
-    /// pivot's side when that lies beyond the box, else towards its own nearer side. Where a wall is in the way, as in
-    /// a gate, it goes on towards the pivot instead, which cannot take it out of reach either.
-    static Vec2 StepAside(Vec2 position, Vec2 pivot, float stride, const NavMesh* mesh) {
+    /// Takes one that stands, from where the others have pushed it, out of the first kept-clear box that holds it: by
+    /// up to a stride along the circle round the point it was heading for, towards that point's side when it lies
+    /// beyond the box, else towards its own nearer side. Where a wall is in the way, as in a gate, it goes on towards
+    /// that point instead, which cannot take it out of reach either.
+    static Vec2 StepAside(const Body& body, Vec2 next, float stride, const NavMesh* mesh) {
+        const Vec2 pivot = body.agent->_destination;
+        const Vec2 position = mesh ? mesh->Constrain(next) : next;
         const auto way =
             std::ranges::find_if(NavGraph::KeepClear(), [&](const Rect& box) { return box.Contains(position); });
-        if (way == NavGraph::KeepClear().end()) return position;
+        if (way == NavGraph::KeepClear().end()) return next;
         const float middle = way->Center().x;
         const float beyond = pivot.x - middle;
-        const float side = std::abs(beyond) > way->Size().x / 2 ? beyond : position.x - middle;
-        const Vec2 aside = AlongCircle(position, pivot, side < 0 ? -1.0f : 1.0f, stride);
+        const float side = (std::abs(beyond) > way->Size().x / 2 ? beyond : position.x - middle) < 0 ? -1.0f : 1.0f;
+        const Vec2 aside = AlongCircle(position, pivot, side, stride);
         const Vec2 reached = mesh ? mesh->Constrain(aside) : aside;
-        if (std::abs(reached.x - position.x) >= stride * kLeastSideways) return reached;
-        const Vec2 corner = mesh ? mesh->NextCorner(position, pivot) : pivot;
+        // Gained from where it stood, since the others may push it back as far each frame, and not by a wall's leave.
+        const float least = stride * kLeastSideways;
+        if ((reached.x - body.position.x) * side >= least && SqrDistance(reached, aside) < least * least)
+            return reached;
         if (glm::distance(position, pivot) <= kArmsLength) return position;
+        const Vec2 corner = mesh ? mesh->NextCorner(position, pivot) : pivot;
         return SqrDistance(position, corner) <= stride * stride ? corner
                                                                 : position + Normalized(corner - position) * stride;
     }
