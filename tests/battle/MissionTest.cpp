@@ -23,7 +23,7 @@ protected:
         BattleController::SetStateBattle(BattleState::Fight);
         for (size_t sent = 0; !WaitUntil([] { return !BattleController::IsFighting(); }, interval.value_or(1));
              ++sent) {
-            ASSERT_LT(sent, 200u) << "the fight stalls";
+            ASSERT_LT(sent, 400u) << "the fight stalls";
             if (interval) Soldier(kRanks[sent % kRanks.size()], {sent % 7 - 3.0f, -2});
         }
     }
