@@ -28,7 +28,9 @@ public:
     Template<DamageTextTween> damageNormal;
     std::vector<Ref<SpriteRenderer>> bgs;
     std::vector<Ref<SpriteRenderer>> bgWaters;
-    Ref<Transform> vfxHolder;  ///< parent of effects, damage numbers and projectiles
+    std::vector<Ref<SpriteRenderer>> bgTrays;   ///< each gets the map's tray
+    std::vector<Ref<SpriteRenderer>> bgEarths;  ///< each is tinted the map's earth
+    Ref<Transform> vfxHolder;                   ///< parent of effects, damage numbers and projectiles
     Template<> smokeVfx;
     Template<> dieVfx;
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/BattleController.h"
 #include "battle/unit/BaseCharacter.h"
 #include "board/grid/BaseShapeOnGrid.h"
@@ -18,6 +20,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/flow/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "lab/Muster.h"
 #include "screens/hero/EvolveHeroPopup.h"
 #include "screens/hero/HeroScreen.h"
@@ -183,6 +186,31 @@ TEST_F(ScreensTest, TheGaugeCountsEnemiesOnly) {
     const float later = gauge.FillAmount();
     BattleController::OnCharacterDead().Dispatch(*BattleController::EnemyUnits().front());
     EXPECT_NEAR(gauge.FillAmount() - later, 1.0f / SOCampaign::Instance()->GetTotalEnemiesInWave(1), 1e-5);
+}
+
+/// Seen from a battle's root, as the scene lays it out: the board's tray or the earth round it, or the battlefield's
+/// soil.
+static const SpriteRenderer& Ground(const Component& root, std::string_view name) {
+    for (const Transform* child : root.GetTransform().Children()) {
+        if (child->GetObject().Name() == name) return *child->GetObject().GetComponent<SpriteRenderer>();
+    }
+    throw std::logic_error("no such part");
+}
+
+TEST_F(ScreensTest, EachBackdropLaysItsOwnTrayAndEarthUnderTheBoard) {
+    std::set<const Sprite*> trays;
+    // The first map's second, third and fourth missions have the three backdrops.
+    for (const int mission : {1, 2, 3}) {
+        GoHome(0, mission);
+        player.Tap("fightBtn");
+        player.Until([] { return Sight::Shows("Wave 1/"); }, "the first shop");
+        const ResBackGroup& art = SOEnemyData::Instance()->GetIconMap(BattleController::Instance().CurrentRealLevel());
+        EXPECT_EQ(Ground(GridController::Instance(), "tray").GetSprite(), art.tray);
+        EXPECT_EQ(Ground(GridController::Instance(), "earth").GetColor(), art.earth);
+        EXPECT_EQ(Ground(BattleController::Instance(), "soil").GetColor(), art.earth);
+        trays.insert(art.tray);
+    }
+    EXPECT_EQ(trays.size(), 3) << "two backdrops share a tray";
 }
 
 TEST_F(ScreensTest, AQuestLeadsToOneBattleOnTheFirstMapWithTheGoldThatIsLeft) {
