@@ -1,5 +1,7 @@
 #include "audio/AudioManager.h"
 
+#include <numbers>
+
 #include "data/BattleStatus.h"
 #include "data/model/GameSettingsModel.h"
 #include "engine/scene/Fields.h"
@@ -53,7 +55,11 @@ void AudioManager::StopAudio(AudioClipType type) {
 
 void AudioManager::PlayMusic(AudioClipType type) {
     if (!IsMusicOn()) return;
-    if (AudioInfoWithType* row = Instance().FindRow(type)) row->PlayClip(Instance().musicSource, true);
+    AudioManager& self = Instance();
+    AudioInfoWithType* row = self.FindRow(type);
+    if (!row || row->clipReferences.empty()) return;
+    self.HandOver();
+    row->PlayClip(self.musicSource, true);
 }
 
 void AudioManager::StopMusic() {
@@ -62,6 +68,18 @@ void AudioManager::StopMusic() {
     ++self->_latestRequests[self->musicSource];  // A tune that is still loading must not begin.
     self->musicSource->Stop();
     self->musicSource->SetClip(nullptr);
+    if (AudioSource* fading = self->_fadingMusic) {
+        fading->Stop();
+        fading->SetClip(nullptr);
+    }
+}
+
+float AudioManager::FadeIn(double seconds) {
+    return static_cast<float>(std::sin(std::clamp(seconds / kCrossfadeSeconds, 0.0, 1.0) * std::numbers::pi / 2));
+}
+
+float AudioManager::FadeOut(double seconds) {
+    return static_cast<float>(std::cos(std::clamp(seconds / kCrossfadeSeconds, 0.0, 1.0) * std::numbers::pi / 2));
 }
 
 AudioSource* AudioManager::GetSource() {
@@ -93,7 +111,7 @@ void AudioManager::PlayWhenLoaded(AudioSource& on, const Async<const AudioClip*>
     load.OnCompleted([=](const Async<const AudioClip*>& loaded) {
         if (!self || !source || self->_latestRequests[source] != request) return;
         source->SetClip(loaded.Result());
-        source->SetVolume(volume);
+        source->SetVolume(source == self->musicSource ? volume * self->BeginMusic(volume) : volume);
         source->SetLoop(loop);
         source->Play();
         self->StartRoutine(ReleaseBusyNextFrame(source));
@@ -128,6 +146,7 @@ void AudioManager::OnEnable() {
 
 void AudioManager::Start() {
     while (std::ssize(_sources) < std::max(1, maxSource / 2)) AddSource();
+    if (musicSource) _fadingMusic = &musicSource->GetObject().AddComponent<AudioSource>();
     OnMusicSwitch(IsMusicOn());
 }
 
@@ -141,10 +160,48 @@ AudioSource& AudioManager::AddSource() {
 }
 
 void AudioManager::OnMusicSwitch(bool isOn) {
-    if (musicSource) musicSource->SetMute(!isOn);
+    for (AudioSource* source : {musicSource.Get(), _fadingMusic.Get()}) {
+        if (source) source->SetMute(!isOn);
+    }
     if (!isOn) return StopMusic();
     const bool inBattle = BattleStatus::Current().state != BattleState::None;
     PlayMusic(inBattle ? AudioClipType::BGM_BattleScreen : AudioClipType::BGM_HomeScreen);
+}
+
+void AudioManager::HandOver() {
+    // Nothing sounds, or the tune that is to fade in still loads and gives way to this one.
+    if (!musicSource || !_fadingMusic || !musicSource->IsPlaying()) return;
+    // A third tune within one crossfade: the oldest goes at once.
+    _fadingMusic->Stop();
+    std::swap(musicSource, _fadingMusic);
+    _fadingVolume = _fadingMusic->Volume();
+    _fadeBegan.reset();
+    if (!_crossfade.IsRunning()) _crossfade = StartRoutine(Crossfade());
+}
+
+float AudioManager::BeginMusic(float volume) {
+    _musicVolume = volume;
+    if (!_fadingMusic || !_fadingMusic->IsPlaying()) return 1;
+    _fadeBegan = Sound::Get().Now();
+    return FadeIn(0);
+}
+
+Routine AudioManager::Crossfade() {
+    // The clock stands still in a pause, and so does the fade.
+    while (_fadingMusic && _fadingMusic->IsPlaying()) {
+        const double seconds = _fadeBegan ? Sound::Get().Now() - *_fadeBegan : 0;
+        if (seconds >= kCrossfadeSeconds) break;
+        if (_fadeBegan) {
+            _fadingMusic->SetVolume(_fadingVolume * FadeOut(seconds));
+            if (musicSource->IsPlaying()) musicSource->SetVolume(_musicVolume * FadeIn(seconds));
+        }
+        co_await NextFrame{};
+    }
+    if (_fadingMusic) {
+        _fadingMusic->Stop();
+        _fadingMusic->SetClip(nullptr);
+    }
+    if (musicSource && musicSource->IsPlaying()) musicSource->SetVolume(_musicVolume);
 }
 
 }  // namespace tuskwatch

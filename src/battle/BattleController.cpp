@@ -103,6 +103,8 @@ void BattleController::Describe(Fields& fields) {
     fields("damageNormal", damageNormal);
     fields("bgs", bgs);
     fields("bgWaters", bgWaters);
+    fields("bgTrays", bgTrays);
+    fields("bgEarths", bgEarths);
     fields("vfxHolder", vfxHolder);
     fields("smokeVfx", smokeVfx);
     fields("dieVfx", dieVfx);
@@ -128,6 +130,8 @@ void BattleController::StartBattle() {
     const ResBackGroup& art = SOEnemyData::Instance()->GetIconMap(CurrentRealLevel());
     for (const Ref<SpriteRenderer>& ground : bgs) ground->SetSprite(art.mainBattle);
     for (const Ref<SpriteRenderer>& water : bgWaters) water->SetSprite(art.bgWater);
+    for (const Ref<SpriteRenderer>& tray : bgTrays) tray->SetSprite(art.tray);
+    for (const Ref<SpriteRenderer>& earth : bgEarths) earth->SetColor(art.earth);
     ClearMapEffect();
     if (art.haveVfx) _vfxMap = WzPool::Spawn(art.vfx, art.vfxOffset, 0, vfxHolder);
 

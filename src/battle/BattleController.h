@@ -28,7 +28,9 @@ public:
     Template<DamageTextTween> damageNormal;
     std::vector<Ref<SpriteRenderer>> bgs;
     std::vector<Ref<SpriteRenderer>> bgWaters;
-    Ref<Transform> vfxHolder;  ///< parent of effects, damage numbers and projectiles
+    std::vector<Ref<SpriteRenderer>> bgTrays;   ///< each gets the map's tray
+    std::vector<Ref<SpriteRenderer>> bgEarths;  ///< each is tinted the map's earth
+    Ref<Transform> vfxHolder;                   ///< parent of effects, damage numbers and projectiles
     Template<> smokeVfx;
     Template<> dieVfx;
 
@@ -42,6 +44,8 @@ public:
     static Signal<BaseCastle&>& OnCastleDead();
 
     static BattleState StateBattle() { return Instance()._stateBattle; }
+    /// A wave is on: the only time that enemies come, clocks turn and tokens act.
+    static bool IsFighting() { return StateBattle() == BattleState::Fight; }
     /// Dispatches the state's signal, also when the state is the same as before.
     static void SetStateBattle(BattleState value);
 

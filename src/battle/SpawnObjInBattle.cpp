@@ -23,10 +23,6 @@ constexpr float kOffspringRadius = 1.5f;
 /// So many groups always wait for their time; a later one comes at once when the field is empty.
 constexpr size_t kPunctualGroups = 2;
 
-bool IsFighting() {
-    return BattleController::StateBattle() == BattleState::Fight;
-}
-
 }  // namespace
 
 const ScaleEnemyData& SpawnObjInBattle::CurrentScaleEnemyData() const {
@@ -86,14 +82,14 @@ int SpawnObjInBattle::EnemyIdOf(EnemyUnitType enemyUnitType) const {
 }
 
 void SpawnObjInBattle::SpawnEnemy(int idEnemy) const {
-    if (!IsFighting()) return;
+    if (!BattleController::IsFighting()) return;
     const float x = Random::Shared().Range(kSpawnArea.min.x, kSpawnArea.max.x);
     const float y = Random::Shared().Range(kSpawnArea.min.y, kSpawnArea.max.y);
     SpawnEnemyAt(idEnemy, {x, spawnPoint->Position().y + y});
 }
 
 void SpawnObjInBattle::SpawnEnemyAround(int idEnemy, const Transform& center) const {
-    if (!IsFighting()) return;
+    if (!BattleController::IsFighting()) return;
     SpawnEnemyAt(idEnemy, center.Position() + kOffspringRadius * DirectionOf(Random::Shared().Range(0.0f, 360.0f)));
 }
 

@@ -5,10 +5,6 @@
 
 namespace tuskwatch::BoardRules {
 
-bool IsFighting() {
-    return BattleController::StateBattle() == BattleState::Fight;
-}
-
 bool IsBuildingTime() {
     const BattleState state = BattleController::StateBattle();
     if (state != BattleState::EndFight) return state == BattleState::StartBattle;

@@ -2,7 +2,6 @@
 
 namespace tuskwatch::BoardRules {
 
-bool IsFighting();
 /// A battle is on, between its fights, and neither won nor lost: the only time that board and shop take a press.
 bool IsBuildingTime();
 /// The mission that teaches the game, in which nothing is sold.

@@ -31,7 +31,7 @@ void RegisterEngineTypes(Types& types) {
     types.AddAssets<RigData>("rigs/");
     types.Add<Canvas, CanvasScaler, CanvasGroup, RectClip, Image, Text, WorldText, Button, ScrollList, Prewarm>();
     types.Add<ClipPlayer, PointerArea>();
-    types.Add<NavGraph, NavObstacle, NavAgent>();
+    types.Add<NavGraph, NavObstacle, NavKeepClear, NavAgent>();
     types.Add<AudioSource>();
 }
 

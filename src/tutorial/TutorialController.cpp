@@ -106,6 +106,7 @@ Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
 }
 
 Routine TutorialController::IEGridStep(SOGridTutorial* step) {
+    PlaceTalkBox(*step);
     RunRevealText(step->destinationTalk, step->isTalk);
     Show(*blockClickUI);
     step->ResetStatus();
@@ -134,6 +135,7 @@ Routine TutorialController::IEFocusStep(SOBaseTutorialStep* step, const SOUIWorl
     while (!step->Complete()) {
         MakeCompleteStep();
         co_await Until(isInReach);
+        PlaceTalkBox(*step);
         RunRevealText(step->destinationTalk, step->isTalk);
         LayoutRect& target = DestinationPoint::GetFirstDestination(step->destinationFocus)->GetObject().GetRect();
         if (inWorld) {
@@ -157,6 +159,17 @@ void TutorialController::RunRevealText(std::string fullText, bool isTalk) {
     _textRoutine.Stop();
     boxDestinationTalk->SetActive(isTalk);
     if (isTalk) _textRoutine = StartRoutine(IERevealText(WithLineBreaks(std::move(fullText))));
+}
+
+void TutorialController::PlaceTalkBox(const SOBaseTutorialStep& step) {
+    LayoutRect& box = boxDestinationTalk->GetRect();
+    if (step.talkAt) {
+        box.SetAnchors(Vec2{0.5f}, Vec2{0.5f});
+        box.SetAnchoredPosition({_talkTop.position.x, *step.talkAt});
+    } else {
+        box.SetAnchors(_talkTop.anchorMin, _talkTop.anchorMax);
+        box.SetAnchoredPosition(_talkTop.position);
+    }
 }
 
 Routine TutorialController::IERevealText(std::string fullText) {
@@ -257,6 +270,8 @@ void TutorialController::Check(Checker& checker) const {
 }
 
 void TutorialController::Awake() {
+    const LayoutRect& box = boxDestinationTalk->GetRect();
+    _talkTop = {box.AnchorMin(), box.AnchorMax(), box.AnchoredPosition()};
     BoardGuide::Register(this);
     blockClickUI->LetThrough([](const Object& reached) { return reached.GetComponent<BaseShapeOnGrid>() != nullptr; });
     SOTutorial::Instance()->CheckBeginGame();

@@ -55,6 +55,8 @@ public:
 
     /// Has the hand go from one point of the world to another, over and over.
     void RunTutDragDrop(const Transform& begin, const Transform& target);
+    /// Moves the talk box to where the step has it stand.
+    void PlaceTalkBox(const SOBaseTutorialStep& step);
     /// Types the text into the talk box, or hides the box.
     void RunRevealText(std::string fullText, bool isTalk);
     /// Clears all that a step has shown.
@@ -73,6 +75,13 @@ public:
     void OnEnable() override;
 
 private:
+    /// The talk box's own place, at the top.
+    struct TalkPlace {
+        Vec2 anchorMin{0.5f};
+        Vec2 anchorMax{0.5f};
+        Vec2 position{0};
+    };
+
     /// In the world, so that the hand stays true while the camera glides back from a fight.
     struct HandPath {
         Vec2 from;
@@ -95,6 +104,7 @@ private:
     BaseShapeOnGrid* _currentShapeItem = nullptr;
     std::vector<BaseShapeOnGrid*> _itemTargets;
     std::optional<HandPath> _handPath;
+    TalkPlace _talkTop;
     Tween _tweenDragDrop;
     RoutineHandle _tutorialRoutine;
     RoutineHandle _textRoutine;

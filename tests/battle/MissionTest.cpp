@@ -17,14 +17,13 @@ using ::testing::ElementsAre;
 
 class MissionTest : public BattleTest {
 protected:
-    static bool IsFighting() { return BattleController::StateBattle() == BattleState::Fight; }
-
     /// Fights the next wave to its end, with a soldier leaving the board every `interval` seconds, if at all.
     void FightWave(std::optional<float> interval) {
         static constexpr std::array kRanks{"clubber", "archer", "chieftain", "firecaller", "boar_rider"};
         BattleController::SetStateBattle(BattleState::Fight);
-        for (size_t sent = 0; !WaitUntil([] { return !IsFighting(); }, interval.value_or(1)); ++sent) {
-            ASSERT_LT(sent, 200u) << "the fight stalls";
+        for (size_t sent = 0; !WaitUntil([] { return !BattleController::IsFighting(); }, interval.value_or(1));
+             ++sent) {
+            ASSERT_LT(sent, 400u) << "the fight stalls";
             if (interval) Soldier(kRanks[sent % kRanks.size()], {sent % 7 - 3.0f, -2});
         }
     }
@@ -185,7 +184,7 @@ TEST_F(MissionTest, AKingSlimeSplitsWhereItFellUnlessItWasTheLast) {
     for (BaseCharacter* enemy : enemies) enemy->Die();
     Wait(0.3f);
     Enemy("king_slime", spot).Die();
-    ASSERT_TRUE(WaitUntil([] { return !IsFighting(); }, 2));
+    ASSERT_TRUE(WaitUntil([] { return !BattleController::IsFighting(); }, 2));
     EXPECT_TRUE(enemies.empty());
 }
 

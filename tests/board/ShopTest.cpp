@@ -54,6 +54,21 @@ TEST_F(ShopTest, AnOfferIsGrabbedAnywhereOnItsFrameAndTheTagsFollowTheGold) {
     EXPECT_FALSE(tag.IsSelect());
 }
 
+TEST_F(ShopTest, AClocksRingStandsOnItsGroundOnlyWhileTheSlotOffersAClock) {
+    const auto ground = [](int slot) { return Shop().slotShopItems[slot]->clockGround->IsActive(); };
+    Shop().SpawnItem({&BigClock(), &Melee(), nullptr});
+    EXPECT_TRUE(ground(0));
+    EXPECT_FALSE(ground(1));
+    EXPECT_FALSE(ground(2));
+
+    SetGold(BigClock().cost);
+    Drop(AtSlot(0), At(kBeside));
+    EXPECT_FALSE(ground(0)) << "bought";
+    Shop().SpawnItem({&Melee(), &BigClock(), nullptr});
+    EXPECT_FALSE(ground(0));
+    EXPECT_TRUE(ground(1));
+}
+
 TEST_F(ShopTest, RollsFollowTheWavesRowAndFallBackToTheFirstHero) {
     using enum HexagonItemType;
     Table().rollRateDataByWaves = {{3, {{Unit, 100}}, {{UnitPlayerType::Special, 100}}, {}},

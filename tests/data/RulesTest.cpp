@@ -254,6 +254,8 @@ TEST_F(RulesTest, DataThatWouldBreakTheGameFailsThePackNamingFileAndField) {
         {"data/Player", R"("playerBaseCastles": ["templates/battle/castle"])", "data/Player", "playerBaseCastles"},
         {"data/Player", R"("levelPerUpgrade": 0)", "data/Player", "levelPerUpgrade"},
         {"data/growth/HeroScale", R"("growthConfigs": [])", "data/Player", "scaleConfig"},
+        {"data/heroes/Range", R"("idItem": 10)", "data/heroes/Range", "idItem"},
+        {"data/skills/Mud", R"("idItem": 1)", "data/skills/Mud", "idItem"},
         {"data/heroes/Melee", R"("levelUpSpawnRate": [1, 2, 3])", "data/heroes/Melee", "levelUpSpawnRate"},
         {"data/heroes/Melee", R"("unitPlayerInfo": {"baseStatInfo": {"Range": null}})", "data/heroes/Melee",
          "baseStatInfo"},

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/BattleController.h"
 #include "battle/unit/BaseCharacter.h"
 #include "board/grid/BaseShapeOnGrid.h"
@@ -18,6 +20,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/flow/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "lab/Muster.h"
 #include "screens/hero/EvolveHeroPopup.h"
 #include "screens/hero/HeroScreen.h"
@@ -185,6 +188,31 @@ TEST_F(ScreensTest, TheGaugeCountsEnemiesOnly) {
     EXPECT_NEAR(gauge.FillAmount() - later, 1.0f / SOCampaign::Instance()->GetTotalEnemiesInWave(1), 1e-5);
 }
 
+/// Seen from a battle's root, as the scene lays it out: the board's tray or the earth round it, or the battlefield's
+/// soil.
+static const SpriteRenderer& Ground(const Component& root, std::string_view name) {
+    for (const Transform* child : root.GetTransform().Children()) {
+        if (child->GetObject().Name() == name) return *child->GetObject().GetComponent<SpriteRenderer>();
+    }
+    throw std::logic_error("no such part");
+}
+
+TEST_F(ScreensTest, EachBackdropLaysItsOwnTrayAndEarthUnderTheBoard) {
+    std::set<const Sprite*> trays;
+    // The first map's second, third and fourth missions have the three backdrops.
+    for (const int mission : {1, 2, 3}) {
+        GoHome(0, mission);
+        player.Tap("fightBtn");
+        player.Until([] { return Sight::Shows("Wave 1/"); }, "the first shop");
+        const ResBackGroup& art = SOEnemyData::Instance()->GetIconMap(BattleController::Instance().CurrentRealLevel());
+        EXPECT_EQ(Ground(GridController::Instance(), "tray").GetSprite(), art.tray);
+        EXPECT_EQ(Ground(GridController::Instance(), "earth").GetColor(), art.earth);
+        EXPECT_EQ(Ground(BattleController::Instance(), "soil").GetColor(), art.earth);
+        trays.insert(art.tray);
+    }
+    EXPECT_EQ(trays.size(), 3) << "two backdrops share a tray";
+}
+
 TEST_F(ScreensTest, AQuestLeadsToOneBattleOnTheFirstMapWithTheGoldThatIsLeft) {
     GoHome(2, 1);
     PlayerModel::PlayerGoldCoin().SetValue(7);
@@ -246,6 +274,20 @@ TEST_F(ScreensTest, AnUpgradeCostsItsPriceAndOnlyANewLookIsCelebrated) {
         EXPECT_EQ(diamonds.Value(), 0);
         EXPECT_EQ(UIPopup::IsPopupOn(), evolves) << level;
         UIPopup::CloseAllPopup();
+    }
+}
+
+TEST_F(ScreensTest, AHeroButtonsIconOrLevelOnAnotherButtonFailsThePack) {
+    const std::string key = "templates/screens/hero/hero_screen";
+    content->files = {{"original", content->behind->Read(key)},
+                      {key, R"({"extends": "original", "components": {"HeroScreen": {
+                          "iconOnBtn": ["hero1/icon", "hero0/icon", "hero2/icon", "hero3/icon", "hero4/icon"],
+                          "levelOnBtn": ["hero0/level/text", "hero1/level/text", "hero2/level/text",
+                                         "hero4/level/text", "hero3/level/text"]}}})"}};
+    Restart();
+    const std::vector<std::string> faults = Content::Get().CheckAll();
+    for (const char* field : {"iconOnBtn[0]", "iconOnBtn[1]", "levelOnBtn[3]", "levelOnBtn[4]"}) {
+        EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(field)));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "data/player/SOUnitPlayerHexa.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
 #include "lab/Follow.h"
 #include "lab/Muster.h"
@@ -89,6 +90,23 @@ protected:
             const Vec2 shared = Intersection(box, onScreen(*tutorial.focusItem->focusTrs)).Size();
             EXPECT_EQ(shared.x * shared.y, 0) << "the talk box covers the spotlight's hole";
         }
+        for (const Rect& title : Titles()) {
+            const Vec2 shared = Intersection(box, title).Size();
+            EXPECT_EQ(shared.x * shared.y, 0) << "the talk box covers the screen's title";
+        }
+    }
+
+    /// On the screen: the ribbons that name a screen, the mission under the map's, and the wave's count.
+    static std::vector<Rect> Titles() {
+        std::vector<Rect> titles;
+        for (const Text* text : Tutorial().GetTransform().Root().GetObject().GetComponentsInChildren<Text>()) {
+            const Object& shown = text->GetObject();
+            const Transform* parent = shown.GetTransform().Parent();
+            const bool isMission = shown.Name() == "text" && parent && parent->GetObject().Name() == "mission";
+            if (!isMission && shown.Name() != "title" && shown.Name() != "waveText") continue;
+            titles.push_back(ScreenRectOf(shown, shown.GetRect().WorldRect()).value());
+        }
+        return titles;
     }
 
     bool checksTalkBox = false;

@@ -1,7 +1,6 @@
 #include "board/items/ItemClock.h"
 
 #include "battle/BattleController.h"
-#include "board/BoardRules.h"
 #include "board/grid/BaseShapeOnGrid.h"
 #include "core/extension/Visibility.h"
 #include "data/TimeController.h"
@@ -63,7 +62,7 @@ void ItemClock::OnEndFight() {
 }
 
 void ItemClock::Update() {
-    if (!_canRotate || !BoardRules::IsFighting()) return;
+    if (!_canRotate || !BattleController::IsFighting()) return;
     _currentAngle = Wrapped(_currentAngle - Time::Delta() * _currentRotationSpeed * TimeController::GameSpeed());
     centerTransform->SetRotation(_currentAngle);
     CheckTriggers();

@@ -2,7 +2,6 @@
 
 #include "audio/AudioManager.h"
 #include "battle/BattleController.h"
-#include "board/BoardRules.h"
 #include "board/grid/BaseShapeOnGrid.h"
 #include "board/grid/GridController.h"
 #include "board/items/ItemClock.h"
@@ -67,7 +66,7 @@ float ItemHaveCoolDown::CurrentSpawnRate() const {
 }
 
 void ItemHaveCoolDown::OnAnyTrigger(GridNode& fired) {
-    if (!currentShape->Covers(fired) || !BoardRules::IsFighting() || !IsReady()) return;
+    if (!currentShape->Covers(fired) || !BattleController::IsFighting() || !IsReady()) return;
     GridController::Instance().SpawnFeed(GetTransform().Position());
     OnTriggerLock(fired);
 }

@@ -4,7 +4,6 @@
 #include "battle/BattleController.h"
 #include "battle/SpawnObjInBattle.h"
 #include "battle/unit/BaseCharacter.h"
-#include "board/BoardRules.h"
 #include "core/extension/Visibility.h"
 #include "core/pool/WzPool.h"
 #include "core/text/NumberText.h"
@@ -94,7 +93,7 @@ void ItemUnit::Release() {
 Routine ItemUnit::IESpawn(int amount) {
     co_await NextFrame{};
     const SpawnObjInBattle& spawner = BattleController::Instance().GetSpawnObjInBattle();
-    for (int i = 0; i < amount && BoardRules::IsFighting(); ++i) {
+    for (int i = 0; i < amount && BattleController::IsFighting(); ++i) {
         _playerUnit = &spawner.SpawnCharacter(SoUnitPlayerHexa().unitPlayerInfo.GetPrefabUnit(), PosSpawn(amount, i));
         co_await kSoldierInterval;
     }

@@ -19,6 +19,7 @@ std::string GoldText(int amount) {
 void SlotShopItem::Init(BaseItem* item) {
     _offer = item;
     viewPrice->GetObject().SetActive(item != nullptr);
+    if (clockGround) clockGround->SetActive(item && item->CurrentShape().IsClock());
     if (!item) return;
     priceText->SetText(GoldText(item->Cost()));
     viewPrice->SetIsSelect(CanBuy());
@@ -48,6 +49,7 @@ void SlotShopItem::Describe(Fields& fields) {
     fields("priceText", priceText);
     fields("viewPrice", viewPrice);
     fields("rarityImage", rarityImage);
+    fields.Optional("clockGround", clockGround);
 }
 
 void SlotShopItem::OnEnable() {

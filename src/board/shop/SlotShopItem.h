@@ -21,6 +21,7 @@ public:
     Ref<Text> priceText;
     Ref<CustomSelectViews> viewPrice;  ///< selected while the player can afford the offer
     Ref<Image> rarityImage;
+    Ref<Object> clockGround;  ///< shown under a clock's ring; optional
 
     /// Null empties it.
     void Init(BaseItem* item);

@@ -3,7 +3,6 @@
 #include "battle/BattleController.h"
 #include "battle/BattleUtils.h"
 #include "battle/unit/BaseCharacter.h"
-#include "board/BoardRules.h"
 #include "board/skills/ItemSkill.h"
 #include "core/pool/WzPool.h"
 #include "engine/base/Random.h"
@@ -38,7 +37,7 @@ std::vector<Vec2> Zigzag(const std::vector<Vec2>& points, float amplitude) {
 }  // namespace
 
 void LightningEffectRenderer::PlayLightning(Vec2 startPos, float dmgPerHit) {
-    if (!BoardRules::IsFighting()) return;
+    if (!BattleController::IsFighting()) return;
     Chain chain = GetNearestTargets(startPos);
     if (chain.targets.empty()) return;
     Stop();

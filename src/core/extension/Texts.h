@@ -8,7 +8,8 @@
 
 namespace tuskwatch::GameExtension {
 
-/// 999, 1.23K, 1.23M; billions are cut to a whole number, 2B.
+/// 999, 1.23K, 1.23M; billions are cut to a whole number, 2B. It differs from `StringUtils::FormatMoneyK` only
+/// there, and leaves the thousands and the millions to it.
 std::string FormatMoneyK(int64_t value);
 std::string FormatMoneyK(float value);
 inline std::string FormatMoneyK(int value) {

@@ -24,7 +24,7 @@ std::string FormatTimeOffline(int64_t second);
 
 /// 1.234.567 below `max`, and compact from there on.
 std::string FormatMoney(int64_t value, int64_t max = 1'000'000'000);
-/// Rounded to `digit` decimals, halves to even, with K, M or B.
+/// Rounded to `digit` decimals, halves to even, with K, M or B; billions too, unlike `GameExtension::FormatMoneyK`.
 std::string FormatMoneyK(double value, int digit = 2);
 
 /// Colours every run of digits and writes it as an amount.

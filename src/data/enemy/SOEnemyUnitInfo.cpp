@@ -11,6 +11,8 @@ void ResBackGroup::Describe(Fields& fields) {
     fields("mainBattle", mainBattle);
     fields("bgWater", bgWater);
     fields("castle", castle);
+    fields("tray", tray);
+    fields.Required("earth", earth);
     fields("haveVfx", haveVfx);
     fields.Optional("vfx", vfx);
     fields("vfxOffset", vfxOffset);

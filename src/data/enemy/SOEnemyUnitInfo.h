@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/enemy/UnitEnemy.h"
+#include "engine/base/Color.h"
 
 namespace tuskwatch {
 
@@ -16,6 +17,8 @@ struct ResBackGroup {
     const Sprite* mainBattle = nullptr;
     const Sprite* bgWater = nullptr;
     const Sprite* castle = nullptr;
+    const Sprite* tray = nullptr;  ///< the board's tray, dug into the backdrop's ground
+    Color earth;                   ///< that ground, round the tray and under the palisade
     bool haveVfx = false;
     Template<> vfx;
     Vec2 vfxOffset{0};  ///< the effect's world position

@@ -11,9 +11,11 @@ struct RigData;
 class Sprite;
 
 /// A hero: the token that the shop sells, the soldier that it releases and its pictures.
+/// Two fields bear the name `playerUnitType`: this class's says Normal or Special, and the soldier kind that keys
+/// the hero is `unitPlayerInfo.playerUnitType`.
 class SOUnitPlayerHexa : public SOBaseHexagonItem {
 public:
-    UnitPlayerType playerUnitType = UnitPlayerType::Normal;
+    UnitPlayerType playerUnitType = UnitPlayerType::Normal;  ///< Normal or Special, not the soldier kind
     UnitPlayerInfo unitPlayerInfo;
     std::vector<const Sprite*> iconOnHexagon;         ///< by evolution tier
     std::vector<float> levelUpSpawnRate;              ///< factor of the spawn rate, by merge level

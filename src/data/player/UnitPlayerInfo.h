@@ -13,6 +13,7 @@ namespace tuskwatch {
 /// A hero's soldier: its stats and prices by level, and its saved level and unlock flag.
 class UnitPlayerInfo : public UnitInfo {
 public:
+    /// The soldier kind, which keys the hero; not the Normal or Special of `SOUnitPlayerHexa::playerUnitType`.
     PlayerUnitType playerUnitType = PlayerUnitType::Melee;
     PlayerThemeUnitType playerThemeUnitType = PlayerThemeUnitType::One;
     std::vector<Template<BaseCharacter>> prefabUnits;  ///< by evolution tier

@@ -25,6 +25,11 @@ private:
     /// In a crush, more neighbours than this tell an agent nothing new.
     static constexpr int kMostNeighbours = 8;
     static constexpr int kGridSide = 32;
+    static constexpr float kQuarterTurn = 1.5707964f;
+    /// Of a stride: a step aside that gains less is blocked.
+    static constexpr float kLeastSideways = 0.25f;
+    /// How near one that stands aside comes to the point it was heading for.
+    static constexpr float kArmsLength = 1;
 
     struct Body {
         NavAgent* agent;
@@ -42,8 +47,9 @@ private:
             const NavAgent& agent = *body.agent;
             const float stride = agent.maxSpeed * Time::Delta();
             const Vec2 push = PushOn(body);
-            const Vec2 next =
-                agent._hasPath && agent.canMove ? Walk(body, push, stride, mesh) : Shuffle(body, push, stride);
+            const bool walks = agent._hasPath && agent.canMove;
+            Vec2 next = walks ? Walk(body, push, stride, mesh) : Shuffle(body, push, stride);
+            if (!walks && agent.standsAside) next = StepAside(body, next, stride, mesh);
             if (next != body.position) agent.GetTransform().SetPosition(mesh ? mesh->Constrain(next) : next);
         }
     }
@@ -66,6 +72,47 @@ private:
         const Vec2 pivot = body.agent->_destination;
         const Vec2 pushed = body.position + push * (stride * kShuffleSpeed);
         return pivot + Normalized(pushed - pivot) * glm::distance(body.position, pivot);
+    }
+
+    /// Takes one that stands, from where the others have pushed it, out of the first kept-clear box that holds it: by
+    /// up to a stride along the circle round the point it was heading for, towards that point's side when it lies
+    /// beyond the box, else towards its own nearer side. Where a wall is in the way, as in a gate, it goes on towards
+    /// that point instead, which cannot take it out of reach either.
+    static Vec2 StepAside(const Body& body, Vec2 next, float stride, const NavMesh* mesh) {
+        const Vec2 pivot = body.agent->_destination;
+        const Vec2 position = mesh ? mesh->Constrain(next) : next;
+        const auto way =
+            std::ranges::find_if(NavGraph::KeepClear(), [&](const Rect& box) { return box.Contains(position); });
+        if (way == NavGraph::KeepClear().end()) return next;
+        const float middle = way->Center().x;
+        const float beyond = pivot.x - middle;
+        const float side = (std::abs(beyond) > way->Size().x / 2 ? beyond : position.x - middle) < 0 ? -1.0f : 1.0f;
+        const Vec2 aside = AlongCircle(position, pivot, side, stride);
+        const Vec2 reached = mesh ? mesh->Constrain(aside) : aside;
+        // Gained from where it stood, since the others may push it back as far each frame, and not by a wall's leave.
+        const float least = stride * kLeastSideways;
+        if ((reached.x - body.position.x) * side >= least && SqrDistance(reached, aside) < least * least)
+            return reached;
+        if (glm::distance(position, pivot) <= kArmsLength) return position;
+        const Vec2 corner = mesh ? mesh->NextCorner(position, pivot) : pivot;
+        return SqrDistance(position, corner) <= stride * stride ? corner
+                                                                : position + Normalized(corner - position) * stride;
+    }
+
+    /// Goes `stride` round the pivot in the direction that moves it along x as `side` says, but not past the circle's
+    /// point on that side.
+    static Vec2 AlongCircle(Vec2 position, Vec2 pivot, float side, float stride) {
+        const Vec2 offset = position - pivot;
+        const float reach = glm::length(offset);
+        if (reach < 1e-4f) return position + Vec2{side * stride, 0};
+        // Turning by +a moves x at -offset.y per radian.
+        if (offset.y == 0) return position;
+        const float angle = std::min(stride / reach, kQuarterTurn) * (offset.y < 0 ? side : -side);
+        const Vec2 turned{offset.x * std::cos(angle) - offset.y * std::sin(angle),
+                          offset.x * std::sin(angle) + offset.y * std::cos(angle)};
+        // Past the side point the turn would bring it back.
+        if ((turned.y < 0) != (offset.y < 0)) return pivot + Vec2{side * reach, 0};
+        return pivot + turned;
     }
 
     static Vec2 Limited(Vec2 v) { return SqrLength(v) > 1 ? glm::normalize(v) : v; }
@@ -131,6 +178,7 @@ void NavAgent::Describe(Fields& fields) {
     fields("maxSpeed", maxSpeed);
     fields("radius", radius);
     fields("spacing", spacing);
+    fields("standsAside", standsAside);
 }
 
 void NavAgent::OnEnable() {

@@ -15,6 +15,9 @@ public:
     float radius = 0.5f;   ///< world units
     float spacing = 0.4f;  ///< the share of its radius that it likes to keep clear
     bool canMove = true;
+    /// While it stands, it steps out of every `NavKeepClear` sideways, round the point it was heading for, so that it
+    /// stays as near to that as it was.
+    bool standsAside = false;
 
     void SetDestination(Vec2 destination);
     void ClearPath() { _hasPath = false; }

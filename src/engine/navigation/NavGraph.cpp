@@ -27,13 +27,21 @@ void NavObstacle::Describe(Fields& fields) {
     fields("size", size);
 }
 
+void NavKeepClear::Describe(Fields& fields) {
+    fields("size", size);
+}
+
 void NavGraph::Scan() {
     NavGraph* graph = RunningGraph();
     if (!graph) return;
     std::vector<Rect> obstacles;
+    graph->_keepClear.clear();
     for (const Object* root : Scenes::Get().Roots()) {
         for (const NavObstacle* obstacle : root->GetComponentsInChildren<NavObstacle>()) {
             if (obstacle->IsRunning()) obstacles.push_back(BoxAbout(*obstacle, obstacle->size + 2 * graph->clearance));
+        }
+        for (const NavKeepClear* way : root->GetComponentsInChildren<NavKeepClear>()) {
+            if (way->IsRunning()) graph->_keepClear.push_back(BoxAbout(*way, way->size));
         }
     }
     graph->_mesh = std::make_shared<NavMesh>(BoxAbout(*graph, graph->size), std::move(obstacles), graph->cellSize);
@@ -41,6 +49,11 @@ void NavGraph::Scan() {
 
 const NavMesh* NavGraph::Mesh() {
     return RunningGraph() ? RunningGraph()->_mesh.get() : nullptr;
+}
+
+std::span<const Rect> NavGraph::KeepClear() {
+    const NavGraph* graph = RunningGraph();
+    return graph ? std::span<const Rect>(graph->_keepClear) : std::span<const Rect>();
 }
 
 void NavGraph::Describe(Fields& fields) {

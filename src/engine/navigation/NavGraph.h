@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -11,6 +13,15 @@ class NavMesh;
 
 /// An upright box about its object's position that agents walk round, from the next scan on.
 class NavObstacle final : public Component {
+public:
+    Vec2 size{1};  ///< world units
+
+    void Describe(Fields& fields) override;
+};
+
+/// An upright box about its object's position that agents walk through but, if they stand aside, do not stand in:
+/// a way that has to stay open. From the next scan on.
+class NavKeepClear final : public Component {
 public:
     Vec2 size{1};  ///< world units
 
@@ -28,6 +39,8 @@ public:
     static void Scan();
     /// Null before the first scan.
     static const NavMesh* Mesh();
+    /// The boxes of the shown `NavKeepClear`s at the last scan.
+    static std::span<const Rect> KeepClear();
 
     void Describe(Fields& fields) override;
     void Check(Checker& checker) const override;
@@ -35,6 +48,7 @@ public:
 
 private:
     std::shared_ptr<const NavMesh> _mesh;
+    std::vector<Rect> _keepClear;
 };
 
 }  // namespace tuskwatch

@@ -11,6 +11,7 @@
 #include "engine/platform/QuietLibraries.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/sound/Limiter.h"
+#include "engine/sound/TuneMixer.h"
 
 namespace tuskwatch {
 
@@ -35,30 +36,21 @@ SDL_RWops* StreamOf(const std::string& bytes) {
 
 struct Speaker::Mixer {
     Mixer() {
+        // The mix begins with the tunes, which the mixer leaves to us, and ends with the limiter.
+        const auto stream = [](void* tunes, Uint8* mix, int bytes) {
+            static_cast<TuneMixer*>(tunes)->Mix({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
+        };
         const auto limit = [](void* limiter, Uint8* mix, int bytes) {
             static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
         };
+        Mix_HookMusic(stream, &tunes);
         Mix_SetPostMix(limit, &limiter);
     }
 
     ~Mixer() {
         Mix_SetPostMix(nullptr, nullptr);
-        StopTune();
+        Mix_HookMusic(nullptr, nullptr);
         for (const auto& [key, chunk] : decoded) Mix_FreeChunk(chunk);
-    }
-
-    void PlayTune(int voice, const AudioClip& clip, float volume, bool loop) {
-        StopTune();
-        tuneVoice = voice;
-        tuneBytes = clip.Bytes();
-        tune = Mix_LoadMUS_RW(StreamOf(tuneBytes), SDL_TRUE);
-        Mix_VolumeMusic(Level(volume));
-        if (!tune || Mix_PlayMusic(tune, loop ? -1 : 1) != 0) LogWarning("{}: {}", clip.Key(), Mix_GetError());
-    }
-
-    void StopTune() {
-        if (tune) Mix_FreeMusic(std::exchange(tune, nullptr));
-        tuneVoice = 0;
     }
 
     void PlayShort(int voice, const AudioClip& clip, float volume, bool loop) {
@@ -78,11 +70,9 @@ struct Speaker::Mixer {
     }
 
     Limiter limiter{kSampleRate};  ///< the audio thread's
+    TuneMixer tunes{kSampleRate};
     std::map<std::string, Mix_Chunk*> decoded;
     std::array<int, kChannels> voices{};  ///< the last on each channel
-    Mix_Music* tune = nullptr;
-    std::string tuneBytes;  ///< the audio thread reads them
-    int tuneVoice = 0;
 };
 
 std::unique_ptr<Speaker> Speaker::Open() {
@@ -108,32 +98,29 @@ Speaker::~Speaker() {
 
 int Speaker::Play(const AudioClip& clip, float volume, bool loop) {
     const int voice = ++_lastVoice;
-    // The mixer streams one tune at a time; a second one has to be decoded whole.
-    if (clip.Length() >= kShortestTuneSeconds && !Mix_PlayingMusic()) {
-        _mixer->PlayTune(voice, clip, volume, loop);
-    } else {
+    // A tune is streamed; what it cannot stream is decoded whole, as a short clip is.
+    if (clip.Length() < kShortestTuneSeconds || !_mixer->tunes.Play(voice, clip.Bytes(), volume, loop)) {
         _mixer->PlayShort(voice, clip, volume, loop);
     }
     return voice;
 }
 
 void Speaker::SetVolume(int voice, float volume) {
-    if (voice == _mixer->tuneVoice) Mix_VolumeMusic(Level(volume));
+    _mixer->tunes.SetVolume(voice, volume);
     if (const auto channel = _mixer->ChannelOf(voice)) Mix_Volume(*channel, Level(volume));
 }
 
 void Speaker::Stop(int voice) {
-    if (voice == _mixer->tuneVoice) _mixer->StopTune();
+    _mixer->tunes.Stop(voice);
     if (const auto channel = _mixer->ChannelOf(voice)) Mix_FadeOutChannel(*channel, kStopFadeMilliseconds);
 }
 
 void Speaker::SetPaused(bool paused) {
+    _mixer->tunes.SetPaused(paused);
     if (paused) {
         Mix_Pause(-1);
-        Mix_PauseMusic();
     } else {
         Mix_Resume(-1);
-        Mix_ResumeMusic();
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace tuskwatch {
 
-/// The sound device. Short clips are decoded when first played and kept; a tune is decoded as it plays.
+/// The sound device. Short clips are decoded when first played and kept; tunes are decoded as they play, any number
+/// at once.
 class Speaker final : public SoundOutput {
 public:
     /// Null when the machine has no sound device.

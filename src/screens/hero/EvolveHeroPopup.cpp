@@ -21,7 +21,7 @@ constexpr float kShineSeconds = 1;
 
 void EvolveHeroPopup::Init(const SOUnitPlayerHexa& hero, bool isUnlock) {
     const int level = hero.CurrentLevel();
-    nameHero->SetText(NameOf(hero.playerUnitType));
+    nameHero->SetText(NameOf(hero.playerUnitType));  // Normal or Special, not the soldier kind
     modelHero->SetSprite(hero.CurrentIcon());
     textLevel->SetText(isUnlock ? fmt::format("Lv.{}", level + 1)
                                 : fmt::format("Lv. {} <color=#9EFF04>> Lv.{}", level, level + 1));

@@ -94,6 +94,16 @@ void HeroScreen::Check(Checker& checker) const {
     checker.Require(expNodes.size() == kLevelsPerBand, "expNodes", "needs one for each level of a band");
     checker.Require(iconOnBtn.size() == btnChoseHeroes.size(), "iconOnBtn", "needs one for each button");
     checker.Require(levelOnBtn.size() == btnChoseHeroes.size(), "levelOnBtn", "needs one for each button");
+    // The three lists name the same buttons: entry i of the other two lies on button i.
+    for (size_t i = 0; i < btnChoseHeroes.size(); ++i) {
+        const auto isOnButton = [&](const Component* part) {
+            return part && part->GetObject().GetComponentInParent<CustomSelectButton>() == btnChoseHeroes[i].Get();
+        };
+        checker.Require(i >= iconOnBtn.size() || isOnButton(iconOnBtn[i]), fmt::format("iconOnBtn[{}]", i),
+                        fmt::format("is not on btnChoseHeroes[{}]", i));
+        checker.Require(i >= levelOnBtn.size() || isOnButton(levelOnBtn[i]), fmt::format("levelOnBtn[{}]", i),
+                        fmt::format("is not on btnChoseHeroes[{}]", i));
+    }
 }
 
 void HeroScreen::Start() {

@@ -37,8 +37,8 @@ public:
     std::vector<Ref<Object>> expNodes;  ///< one for each level of a band
     Ref<Image> highlight;
     std::vector<Ref<CustomSelectButton>> btnChoseHeroes;  ///< these three in the order of `SOPlayerData::unitInfos`
-    std::vector<Ref<Image>> iconOnBtn;
-    std::vector<Ref<Text>> levelOnBtn;
+    std::vector<Ref<Image>> iconOnBtn;                    ///< each on the button of its place
+    std::vector<Ref<Text>> levelOnBtn;                    ///< each on the button of its place
 
     /// The first and the last level, as shown, of the band that a saved level is in.
     static int GetStartTextValue(int level) { return level / kLevelsPerBand * kLevelsPerBand + 1; }

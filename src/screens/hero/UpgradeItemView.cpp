@@ -90,7 +90,7 @@ void UpgradeItemView::InitDetail() {
 }
 
 void UpgradeItemView::InitWhenNotUnlock() {
-    nameHeroTxt->SetText(NameOf(Hero().playerUnitType));
+    nameHeroTxt->SetText(NameOf(Hero().playerUnitType));  // Normal or Special, not the soldier kind
     levelTxt->SetText("?");
     atkValeTxt->SetText("<sprite=0>???");
     hpValeTxt->SetText("<sprite=0>???");

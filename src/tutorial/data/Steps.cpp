@@ -18,6 +18,7 @@ void SOBaseTutorialStep::Describe(Fields& fields) {
     fields("isTalk", isTalk);
     fields("destinationTalk", destinationTalk);
     fields("destinationFocus", destinationFocus);
+    fields("talkAt", talkAt);
 }
 
 void SOBaseTutorialStep::Check(Checker& checker) const {

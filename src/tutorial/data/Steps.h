@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
     bool isTalk = false;
     std::string destinationTalk;  ///< rich text; a backslash and an n break the line
     DestinationType destinationFocus = DestinationType::None;
+    /// Where the talk box stands: the height of its middle above the middle of the screen, in canvas units. Unset, it
+    /// keeps its place at the top, over the lane; a step on a home screen sets it, to clear the screen's title.
+    std::optional<float> talkAt;
 
     /// Never cleared, so a step can be played once in a run of the game.
     bool Complete() const { return _isComplete; }

@@ -65,5 +65,46 @@ TEST_F(NavAgentTest, StandingTeamMatesSpreadRoundTheirGoalWithoutLosingReach) {
     EXPECT_NEAR(glm::length(At(*pair[0])), 1, 1e-3f);
 }
 
+TEST_F(NavAgentTest, OneThatStandsAsideLeavesTheGatewayOpenWithoutLosingReach) {
+    struct Case {
+        const char* where;
+        Vec2 at;
+        Vec2 pivot;
+        bool standsAside;
+        bool toTheRight = false;  ///< the side of the way that it must end on
+    };
+    // The gap in the wall is 1.2 wide; the way kept clear runs 1.5 to each side of it and 2 up and down.
+    const Case cases[] = {
+        {"below the gate, heading straight up", {0.1f, -1.5f}, {0.1f, 2.5f}, true},
+        {"beyond the gate, heading for the right", {-0.5f, 1.5f}, {3, 4}, true, true},
+        {"in the gate itself", {0.3f, 0}, {0.3f, 3.5f}, true},
+        {"in the gate, but it does not stand aside", {0.3f, 0}, {0.3f, 3.5f}, false},
+    };
+    const Rect way{{-1.5f, -2}, {1.5f, 2}};
+    for (const Case& c : cases) {
+        Restart();
+        Spawn(R"({"components": {"NavGraph": {"size": [12, 20]}}, "children": {
+            "left": {"position": [-4.3, 0], "components": {"NavObstacle": {"size": [7, 0.6]}}},
+            "right": {"position": [4.3, 0], "components": {"NavObstacle": {"size": [7, 0.6]}}},
+            "way": {"components": {"NavKeepClear": {"size": [3, 4]}}}}})");
+        NavGraph::Scan();
+        NavAgent& agent = NewAgent(c.at);
+        agent.standsAside = c.standsAside;
+        agent.SetDestination(c.pivot);
+        agent.ClearPath();
+        agent.canMove = false;
+        Wait(4);
+        if (c.standsAside) {
+            EXPECT_FALSE(way.Contains(At(agent))) << c.where << ": " << At(agent).x << ", " << At(agent).y;
+            EXPECT_LE(glm::distance(At(agent), c.pivot), glm::distance(c.at, c.pivot) + 1e-3f) << c.where;
+        } else {
+            EXPECT_EQ(At(agent), c.at) << c.where;
+        }
+        if (c.toTheRight) {
+            EXPECT_GT(At(agent).x, way.max.x) << c.where;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tuskwatch
