@@ -22,7 +22,7 @@ public:
     Ref<Text> priceText;
     Ref<CustomSelectViews> viewPrice;  ///< selected while the player can afford the offer
     Ref<Image> rarityImage;
-    Ref<Object> clockGround;  ///< shown under a clock's ring; optional
+    Ref<Object> clockGround;              ///< shown under a clock's ring; optional
     const Sprite* emptySprite = nullptr;  ///< the frame of an empty slot; optional
     Ref<Object> emptyMark;                ///< shown over an empty slot; optional
 
