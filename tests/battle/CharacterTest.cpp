@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "BattleTest.h"
+#include "audio/AudioManager.h"
 #include "battle/BattleUtils.h"
 #include "battle/feedback/HealthBar.h"
 #include "battle/fsm/Tickers.h"
@@ -18,6 +19,14 @@ namespace {
 using enum CharacterStatType;
 using CharacterTest = BattleTest;
 
+/// Whether a clip whose key begins so is sounding.
+bool Sounding(std::string_view key) {
+    return std::ranges::any_of(
+        AudioManager::Instance().GetObject().GetComponents<AudioSource>(), [key](AudioSource* source) {
+            return source->IsPlaying() && source->Clip() && source->Clip()->Key().starts_with(key);
+        });
+}
+
 constexpr int kFrameRates[] = {20, 30, 60, 144};
 constexpr int kEnemySets = 3;
 
@@ -32,6 +41,9 @@ TEST_F(CharacterTest, EveryEnemyGetsToTheCastleStrikesOnceByRankAndFalls) {
                 castle.OnCreate({.initValue = 100});
                 gold = 0;
                 Spawner().SpawnEnemy(id);
+                // A boss falls with its roar; any other enemy with the clink of the gold that it pays.
+                const std::string_view fall = id == kBossEnemyId ? "sound/boss_die" : "sound/coindrop";
+                ASSERT_TRUE(WaitUntil([&] { return Sounding(fall); }, 30));
                 ASSERT_TRUE(WaitUntil([&] { return gold > 0; }, 30));
                 EXPECT_EQ(100 - castle.HealthStat().currentValue, id == kBossEnemyId ? 5 : id == kEliteEnemyId ? 2 : 1);
                 ASSERT_TRUE(WaitUntil([] { return BattleController::Characters().empty(); })) << "offspring stall";

@@ -1,8 +1,10 @@
 #include "BoardTest.h"
 #include "board/shop/SOShopItem.h"
 #include "board/shop/SlotShopItem.h"
+#include "data/items/SOShape.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/scene/LayoutRect.h"
 #include "ui/buttons/CustomSelectButton.h"
 #include "ui/select/CustomSelectViews.h"
@@ -67,6 +69,25 @@ TEST_F(ShopTest, AClocksRingStandsOnItsGroundOnlyWhileTheSlotOffersAClock) {
     Shop().SpawnItem({&Melee(), &BigClock(), nullptr});
     EXPECT_FALSE(ground(0));
     EXPECT_TRUE(ground(1));
+}
+
+TEST_F(ShopTest, ABoughtSlotLooksEmptyUntilARollFillsItAgain) {
+    SlotShopItem& slot = *Shop().slotShopItems[0];
+    const Sprite* frame = SOShape::Instance()->GetSpriteByRarity(Melee().rarityType);
+    ASSERT_NE(slot.emptySprite, nullptr);
+    ASSERT_NE(slot.emptySprite, frame);
+    Shop().SpawnItem({&Melee(), &Melee(), nullptr});
+    EXPECT_EQ(slot.rarityImage->GetSprite(), frame);
+    EXPECT_FALSE(slot.emptyMark->IsActive());
+    EXPECT_TRUE(Shop().slotShopItems[2]->emptyMark->IsActive());
+
+    SetGold(Melee().cost);
+    Drop(AtSlot(0), At(kUp));
+    EXPECT_EQ(slot.rarityImage->GetSprite(), slot.emptySprite);
+    EXPECT_TRUE(slot.emptyMark->IsActive());
+    Shop().SpawnItem({&Melee(), nullptr, nullptr});
+    EXPECT_EQ(slot.rarityImage->GetSprite(), frame);
+    EXPECT_FALSE(slot.emptyMark->IsActive());
 }
 
 TEST_F(ShopTest, RollsFollowTheWavesRowAndFallBackToTheFirstHero) {

@@ -6,6 +6,8 @@
 #include "battle/unit/BaseCharacter.h"
 #include "board/grid/BaseShapeOnGrid.h"
 #include "board/grid/GridController.h"
+#include "board/shop/ShopItem.h"
+#include "board/shop/SlotShopItem.h"
 #include "core/ObjectFinder.h"
 #include "core/storage/LocalStorageUtils.h"
 #include "data/campaign/SOBattleData.h"
@@ -15,21 +17,27 @@
 #include "data/player/SOPlayerData.h"
 #include "data/player/SOUnitPlayerHexa.h"
 #include "data/quest/SOBaseDailyQuest.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/ScrollList.h"
 #include "engine/canvas/Text.h"
 #include "engine/flow/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/LayoutRect.h"
 #include "lab/Muster.h"
 #include "screens/hero/EvolveHeroPopup.h"
 #include "screens/hero/HeroScreen.h"
 #include "screens/home/BattleScreen.h"
+#include "screens/home/UIManager.h"
 #include "screens/home/WaitBattleScreen.h"
 #include "screens/popups/DailyQuestPopup.h"
 #include "screens/popups/ResultBattlePopup.h"
 #include "services/analytics/Analytics.h"
 #include "support/GameTest.h"
+#include "ui/buttons/CustomSelectButton.h"
 
 namespace tuskwatch {
 namespace {
@@ -106,6 +114,28 @@ TEST_F(ScreensTest, TheFadingTabBarTakesNoTap) {
     BattleController::SetStateBattle(BattleState::None);
     player.Tap("heroTab");
     EXPECT_TRUE(Scenes::FindFirst<HeroScreen>()->IsRunning());
+}
+
+TEST_F(ScreensTest, TheTabBarIsOffTheShopWhileItIsStillFadingOut) {
+    GoHome();
+    Wait(1);
+    const UIManager& tabs = *Scenes::FindFirst<UIManager>();
+    player.Tap("fightBtn");
+    Wait(0.25f);
+    ASSERT_TRUE(tabs.navigationBar->GetObject().IsActive());
+    EXPECT_GT(tabs.navigationBar->Alpha(), 0.2f) << "it fades for half a second";
+
+    const auto rectOf = [](const Object& object) { return *ScreenRectOf(object, object.GetRect().WorldRect()); };
+    const ShopItem& shop = *Scenes::FindFirst<ShopItem>();
+    std::vector<const Object*> pressed{&shop.fightBtn->GetObject(), &shop.rerollBtn->GetObject()};
+    for (const SlotShopItem* slot : shop.slotShopItems) pressed.push_back(&slot->GetObject());
+    for (const ViewWithButton& tab : tabs.tabs) {
+        for (const Object* under : pressed) {
+            const Rect shared = Intersection(rectOf(tab.btn->GetObject()), rectOf(*under));
+            EXPECT_TRUE(shared.Size().x <= 0 || shared.Size().y <= 0)
+                << tab.btn->GetObject().Name() << " over " << under->Name();
+        }
+    }
 }
 
 TEST_F(ScreensTest, AWinPaysWhatWasPreviewedOnceAndNothingInterruptsItsResult) {

@@ -14,6 +14,7 @@
 #include "data/player/SOUnitPlayerHexa.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
 #include "lab/Follow.h"
@@ -367,6 +368,58 @@ TEST_F(TutorialTest, TheSpotlightShrinksOntoItsTargetWithTheShadeMeetingItsEdges
                 near(hole.min.y, target.min.y - 20) && near(hole.max.y, target.max.y + 20));
     EXPECT_TRUE(target.Contains(ShownHint()->at));
 }
+
+TEST_F(TutorialTest, TheTalkBoxComesUpWithItsFirstWordsRatherThanStandingEmpty) {
+    Launch();
+    player.Until([] { return TutorialController::Existing() != nullptr; }, "the main scene");
+    const TutorialController& tutorial = Tutorial();
+    const CanvasGroup& look = *tutorial.boxDestinationTalk->GetComponent<CanvasGroup>();
+    // The typewriter starts from no letter at all.
+    const auto watchUntilTheHand = [&](std::string_view when) {
+        int empty = 0;
+        for (int frame = 0; frame < 3600 && !ShownHint(); ++frame, Frames()) {
+            if (!tutorial.boxDestinationTalk->IsActive() || !tutorial.destinationTalkTxt->GetText().empty()) continue;
+            ++empty;
+            EXPECT_LT(look.Alpha(), 0.5f) << when << ", frame " << frame;
+        }
+        EXPECT_GT(empty, 0) << when;
+    };
+    watchUntilTheHand("the first wave");
+    FollowHint(player);
+    FollowHint(player);
+    player.Until([] { return !ShownHint(); }, "the fight");
+    watchUntilTheHand("the second wave");
+    Wait(0.2f);
+    EXPECT_TRUE(tutorial.boxDestinationTalk->IsActive());
+    EXPECT_EQ(look.Alpha(), 1);
+}
+
+/// The Fight button stands close to the screen's bottom edge, and its hole reaches past it.
+class SpotlightFrameTest : public TutorialTest, public testing::WithParamInterface<Screen> {};
+
+TEST_P(SpotlightFrameTest, TheFrameRoundTheHoleStaysWholeInsideTheSafeArea) {
+    device.screen = GetParam().size;
+    device.insetTop = GetParam().insetTop;
+    device.insetBottom = GetParam().insetBottom;
+    Launch();
+    const Hint place = (player.Until([] { return ShownHint().has_value(); }, "the first hand"), *ShownHint());
+    player.Drag(place.at, *place.to);
+    const FocusItem& focus = *Tutorial().focusItem;
+    player.Until([&] { return focus.GetObject().IsActive(); }, "the spotlight");
+    Wait(0.5f);
+
+    const auto onScreen = [](const LayoutRect& part) {
+        return ScreenRectOf(part.GetObject(), part.WorldRect()).value();
+    };
+    const Rect rim = onScreen(*focus.rim);
+    const Rect hole = onScreen(*focus.focusTrs);
+    EXPECT_EQ(Intersection(rim, device.SafeArea()), rim);
+    EXPECT_EQ(Intersection(rim, hole), rim);
+    EXPECT_GT(rim.Size().y, hole.Size().y - 40) << "the frame keeps close to the hole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpotlightFrameTest,
+                         testing::Values(Screen{{1080, 2160}}, Screen{{1080, 2400}, 120, 60}, Screen{{1536, 2048}}));
 
 TEST_F(TutorialTest, WithoutItsShadeTheSpotlightShowsTheHandAloneOnceTheHoleHasShrunk) {
     Launch();

@@ -20,7 +20,11 @@ void SlotShopItem::Init(BaseItem* item) {
     _offer = item;
     viewPrice->GetObject().SetActive(item != nullptr);
     if (clockGround) clockGround->SetActive(item && item->CurrentShape().IsClock());
-    if (!item) return;
+    if (emptyMark) emptyMark->SetActive(!item);
+    if (!item) {
+        if (emptySprite) rarityImage->SetSprite(emptySprite);
+        return;
+    }
     priceText->SetText(GoldText(item->Cost()));
     viewPrice->SetIsSelect(CanBuy());
     rarityImage->SetSprite(SOShape::Instance()->GetSpriteByRarity(item->Data().rarityType));
@@ -50,6 +54,8 @@ void SlotShopItem::Describe(Fields& fields) {
     fields("viewPrice", viewPrice);
     fields("rarityImage", rarityImage);
     fields.Optional("clockGround", clockGround);
+    fields("emptySprite", emptySprite);
+    fields.Optional("emptyMark", emptyMark);
 }
 
 void SlotShopItem::OnEnable() {

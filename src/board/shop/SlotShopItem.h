@@ -10,6 +10,7 @@ namespace tuskwatch {
 class BaseItem;
 class CustomSelectViews;
 class Image;
+class Sprite;
 class Text;
 
 /// An amount of gold as the shop writes it: the number and a coin.
@@ -21,7 +22,9 @@ public:
     Ref<Text> priceText;
     Ref<CustomSelectViews> viewPrice;  ///< selected while the player can afford the offer
     Ref<Image> rarityImage;
-    Ref<Object> clockGround;  ///< shown under a clock's ring; optional
+    Ref<Object> clockGround;              ///< shown under a clock's ring; optional
+    const Sprite* emptySprite = nullptr;  ///< the frame of an empty slot; optional
+    Ref<Object> emptyMark;                ///< shown over an empty slot; optional
 
     /// Null empties it.
     void Init(BaseItem* item);

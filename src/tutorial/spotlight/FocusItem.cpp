@@ -19,6 +19,8 @@ constexpr float kHoleSeconds = 0.4f;
 constexpr Vec2 kPadding{40, 40};
 constexpr Vec2 kBeyondScreenBefore{200, 200};
 constexpr Vec2 kBeyondScreenAfter{200, 800};
+/// In canvas units: the most that the frame is drawn inside the hole, past which it goes on beyond the edge with it.
+constexpr float kRimGive = 40;
 
 }  // namespace
 
@@ -94,6 +96,18 @@ void FocusItem::UpdateViewByCover() const {
     }
     ChangeSizeY(*upTrs, rightAndUp.y);
     ChangeSizeY(*downTrs, leftAndDown.y);
+    FitRim();
+}
+
+void FocusItem::FitRim() const {
+    if (!rim || !rimBounds) return;
+    // A button close to the screen's edge has its hole reach past it; its frame stays whole, drawn over the button's
+    // own edge instead.
+    const Rect hole = focusTrs->WorldRect();
+    const Rect bounds = rimBounds->WorldRect();
+    const Vec2 scale = holderTrs->Scale();
+    const auto inside = [scale](Vec2 overshoot) { return glm::clamp(overshoot / scale, Vec2{0}, Vec2{kRimGive}); };
+    rim->SetOffsets(inside(bounds.min - hole.min), -inside(hole.max - bounds.max));
 }
 
 void FocusItem::MarkComplete() {
@@ -115,6 +129,8 @@ void FocusItem::Describe(Fields& fields) {
     fields("hand", hand);
     fields("parent", parent);
     fields("shield", shield);
+    fields.Optional("rim", rim);
+    fields.Optional("rimBounds", rimBounds);
 }
 
 void FocusItem::LateUpdate() {

@@ -22,6 +22,8 @@ public:
     Ref<Object> hand;
     Ref<Transform> parent;      ///< where the hand points, inside the hole
     Ref<PointerShield> shield;  ///< with the panels: only the target can be tapped, however wide the hole still is
+    Ref<LayoutRect> rim;        ///< the frame drawn round the hole, inside it; optional
+    Ref<LayoutRect> rimBounds;  ///< what the frame keeps inside when the hole reaches past it a little; optional
 
     LayoutRect& FocusTrs() const { return *focusTrs; }
 
@@ -57,6 +59,7 @@ private:
     void Open(Target target, SOBaseTutorialStep& step, bool hideBlack);
     void Aim(Target target);
     void MoveHole(Vec2 position) const;
+    void FitRim() const;
     Tween ResizeHole(Vec2 size);
     void RemoveClickHandler();
 
