@@ -58,8 +58,8 @@ Look Look::Now() {
         look.buttons.push_back({button.Find("name")->AsText(), BoxOf(*button.Find("rect"))});
     }
     for (const Value& offer : dump.Find("offers")->AsList()) {
-        look.offers.push_back({offer.Find("name")->AsText(), offer.Find("cost")->AsNumber(),
-                               Sight::Flipped(PointOf(*offer.Find("at")))});
+        look.offers.push_back(
+            {offer.Find("name")->AsText(), offer.Find("cost")->AsNumber(), Sight::Flipped(PointOf(*offer.Find("at")))});
     }
     for (const Value& cell : dump.Find("cells")->AsList()) {
         const Value* item = cell.Find("item");
