@@ -11,6 +11,8 @@
 #include "core/pool/WzPool.h"
 #include "data/campaign/SOCampaign.h"
 #include "data/enemy/SOEnemyData.h"
+#include "data/model/PlayerModel.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "services/analytics/Analytics.h"
@@ -124,6 +126,20 @@ void BattleController::OnEnable() {
     Listen(OnCastleDead(), &BattleController::OnCastleDeadSignal);
 }
 
+void BattleController::Start() {
+    PrepareNextStage();
+}
+
+void BattleController::PrepareNextStage() {
+    // The data may not be there yet, in which case the battle decodes its stage as it opens.
+    const Ref<SOEnemyData> enemies = SOEnemyData::Instance();
+    if (!enemies || !SOCampaign::Instance()) return;
+    const ResBackGroup& art = enemies->GetIconMap(PlayerModel::ProgressData().CurrentAmount());
+    for (const Sprite* sprite : {art.mainBattle, art.bgWater, art.castle}) {
+        if (sprite) sprite->Page().atlas->Prepare();
+    }
+}
+
 void BattleController::StartBattle() {
     spawnObjInBattle->SpawnCastle();
 
@@ -155,6 +171,8 @@ void BattleController::EndBattle() {
     for (const BaseCastle* castle : _playerCastle) WzPool::DeSpawn(*castle);
     _playerCastle.clear();
     ClearMapEffect();
+    // The result has moved the campaign on by now.
+    PrepareNextStage();
 }
 
 void BattleController::ClearField() {

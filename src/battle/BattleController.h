@@ -86,8 +86,12 @@ public:
     void Describe(Fields& fields) override;
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
 
 private:
+    /// Has the stage of the battle that the campaign offers next brought to the GPU while the home screen shows, so
+    /// that the battle's first frame does not decode it.
+    static void PrepareNextStage();
     void StartBattle();
     void StartFight();
     void EndFight();

@@ -30,11 +30,10 @@ void Prewarm::Check(Checker& checker) const {
 void Prewarm::Start() {
     if (!RenderSystem::Get().IsAttached()) return;
     for (const std::string& name : atlases) {
-        const SpriteAtlas* atlas = SpriteAtlas::Find(name);
-        for (size_t page = 0; atlas && page < atlas->Pages().size(); ++page) {
-            _steps.emplace_back([this, atlas, page] {
-                atlas->Preload(page);
-                _uploaded.push_back({atlas, page});
+        if (const SpriteAtlas* atlas = SpriteAtlas::Find(name)) {
+            _steps.emplace_back([this, atlas] {
+                atlas->Prepare();
+                for (size_t page = 0; page < atlas->Pages().size(); ++page) _uploaded.push_back({atlas, page});
             });
         }
     }
@@ -47,7 +46,9 @@ void Prewarm::Start() {
 }
 
 void Prewarm::LateUpdate() {
-    for (const auto& [atlas, page] : _uploaded) atlas->Preload(page);  // only a touch, once it is there
+    for (const auto& [atlas, page] : _uploaded) {
+        if (atlas->Pages()[page].place) atlas->Preload(page);  // only a touch, once it is there
+    }
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                         std::chrono::duration<float, std::milli>(millisecondsPerFrame));

@@ -12,10 +12,10 @@ namespace tuskwatch {
 class SpriteAtlas;
 
 /// Spends a few milliseconds of each frame, while it is enabled, on what a later scene would otherwise prepare in its
-/// first frame: the pages of the named atlases, in order, and then the printable ASCII of the named fonts. Where
-/// nothing is drawn it does nothing. The pages that it has brought to the GPU count as in use for as long as it is
-/// enabled, so that none is given up before that scene comes to draw it. Author it disabled, and enable it when the
-/// frames have time to spare.
+/// first frame: the pages of the named atlases, which are decoded on another thread and uploaded a few a frame, and the
+/// printable ASCII of the named fonts. Where nothing is drawn it does nothing. The pages that it has brought to the GPU
+/// count as in use for as long as it is enabled, so that none is given up before that scene comes to draw it. Author
+/// it disabled, and enable it when the frames have time to spare.
 class Prewarm : public Component {
 public:
     std::vector<std::string> atlases;

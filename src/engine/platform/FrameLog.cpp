@@ -16,8 +16,9 @@ double Milliseconds(double seconds) {
 
 }  // namespace
 
-void FrameLog::Add(double taken) {
-    if (taken > kStallFrames * kFramePeriod) LogInfo("Slow frame: {} ms", Milliseconds(taken));
+void FrameLog::Add(double taken, const std::function<std::string()>& where) {
+    if (taken > kStallFrames * kFramePeriod)
+        LogInfo("Slow frame: {} ms{}", Milliseconds(taken), where ? fmt::format(" ({})", where()) : "");
     _taken.push_back(taken);
     if (static_cast<int>(_taken.size()) < kFramesASummary) return;
     LogInfo("{}", Summary());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ public:
     /// A frame that takes longer than this many frames at 60 a second shows as a stall.
     static constexpr int kStallFrames = 2;
 
-    /// Seconds.
-    void Add(double taken);
+    /// Seconds. For a frame that shows as a stall, `where` tells where its time went.
+    void Add(double taken, const std::function<std::string()>& where = {});
 
     /// Of the frames since the last summary; empty if there were none.
     std::string Summary() const;

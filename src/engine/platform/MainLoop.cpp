@@ -2,8 +2,12 @@
 
 #include <csignal>
 #include <ctime>
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include <SDL.h>
 
@@ -33,6 +37,19 @@ double Now() {
     timespec time{};
     clock_gettime(CLOCK_BOOTTIME, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// The phases of the last frame that took a millisecond or more, and the time spent handing the picture on.
+std::string WhereTimeWent(double presenting) {
+    constexpr double kWorthTelling = 1e-3;
+    std::vector<std::string> parts;
+    const auto tell = [&](std::string_view what, double seconds) {
+        if (seconds >= kWorthTelling) parts.push_back(fmt::format("{} {:.1f} ms", what, seconds * 1e3));
+    };
+    const auto& phases = Runtime::Current().PhaseSeconds();
+    for (size_t index = 0; index < phases.size(); ++index) tell(NameOf(static_cast<Phase>(index)), phases[index]);
+    tell("Present", presenting);
+    return fmt::format("{}", fmt::join(parts, ", "));
 }
 
 /// From shares of the window, counted from its top left.
@@ -78,8 +95,10 @@ void MainLoop::Run() {
 
         const double now = Now();
         Runtime::Current().Frame(now - std::exchange(_lastFrameAt, now));
+        const double drawn = Now();
         _window.Present();
-        _frames.Add(Now() - now);
+        const double shown = Now();
+        _frames.Add(shown - now, [&] { return WhereTimeWent(shown - drawn); });
         application.KeepsAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         WaitForNextFrame();
     }

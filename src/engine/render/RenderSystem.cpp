@@ -103,6 +103,14 @@ void RenderSystem::Upload(AtlasPage& page) {
     _gpu->textures.Flush();
 }
 
+void RenderSystem::Prepare(AtlasPage& page) {
+    if (_gpu) _gpu->textures.Prepare(page);
+}
+
+bool RenderSystem::IsPreparing() const {
+    return _gpu && _gpu->textures.IsPreparing();
+}
+
 void RenderSystem::Finish() const {
     if (_gpu) MeshPainter::Finish();
 }

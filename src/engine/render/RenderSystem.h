@@ -39,6 +39,11 @@ public:
     Bitmap ReadScreen() const;
     /// Brings the page to the GPU ahead of its first use.
     void Upload(AtlasPage& page);
+    /// Brings the page to the GPU ahead of its first use without holding up a frame: it is decoded on another thread
+    /// and uploaded in a later frame, with a few others at most. Through `SpriteAtlas::Prepare`.
+    void Prepare(AtlasPage& page);
+    /// Whether pages that were prepared are not all on the GPU yet.
+    bool IsPreparing() const;
     /// Waits until the GPU has done all that it was asked.
     void Finish() const;
     /// Since the last `DrawFrame` began.

@@ -68,4 +68,8 @@ void SpriteAtlas::Preload(size_t page) const {
     RenderSystem::Get().Upload(_pages.at(page));
 }
 
+void SpriteAtlas::Prepare() const {
+    for (AtlasPage& page : _pages) RenderSystem::Get().Prepare(page);
+}
+
 }  // namespace tuskwatch

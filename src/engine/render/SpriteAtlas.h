@@ -56,8 +56,8 @@ public:
     static const SpriteAtlas* Find(std::string_view name);
     /// Of every atlas in the content.
     static std::vector<std::string> Names();
-    /// Raised once for each atlas, with its name, after the first frame that drew from it. The atlas that a listener
-    /// answers with is preloaded; without an answer, its pages go on loading one by one.
+    /// Raised once for each atlas, with its name, after the first frame that drew from it, unless it was prepared. The
+    /// atlas that a listener answers with is preloaded; without an answer, its pages go on loading one by one.
     static Signal<std::string, Answer>& OnRequested();
 
     explicit SpriteAtlas(std::string name);
@@ -71,6 +71,9 @@ public:
     void Preload() const;
     /// The same for one page, by its index.
     void Preload(size_t page) const;
+    /// Has the pages decoded on another thread and brought to the GPU a few a frame, so that no frame waits for them
+    /// unless it draws one before then. Does nothing where nothing is drawn.
+    void Prepare() const;
 
 private:
     std::string _name;

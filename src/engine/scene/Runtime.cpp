@@ -1,6 +1,8 @@
 #include "engine/scene/Runtime.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/flow/Guard.h"
 #include "engine/flow/Time.h"
@@ -50,9 +52,13 @@ void Runtime::On(Phase phase, std::function<void()> step) {
 
 void Runtime::Frame(double realSeconds) {
     const int fixedTicks = Time::Clocks().Advance(realSeconds);
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point began = Clock::now();
     for (size_t index = 0; index < _steps.size(); ++index) {
         const auto phase = static_cast<Phase>(index);
         for (int runs = phase == Phase::FixedTick ? fixedTicks : 1; runs > 0; --runs) Run(phase);
+        const Clock::time_point ended = Clock::now();
+        _phaseSeconds[index] = std::chrono::duration<double>(ended - std::exchange(began, ended)).count();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Names.h"
 #include "engine/scene/Device.h"
 
 namespace tuskwatch {
@@ -14,24 +15,15 @@ namespace tuskwatch {
 class ContentSource;
 
 /// The steps of a frame, in the order they run.
-enum class Phase {
-    Deliver,  ///< finished loads and requests
-    Start,
-    FixedTick,  ///< once for every `Time::kFixedDelta` that has passed
-    Pointer,
-    Update,
-    Routines,
-    Tweens,
-    Agents,
-    Rigs,
-    Particles,
-    LateUpdate,
-    Layout,
-    Draw,
-    EndOfFrame,
-    Destroy,
-    Commit,  ///< this frame's preference writes, as one transaction
-};
+TUSKWATCH_ENUM(Phase,
+               Deliver,  ///< finished loads and requests
+               Start,
+               FixedTick,  ///< once for every `Time::kFixedDelta` that has passed
+               Pointer, Update, Routines, Tweens, Agents, Rigs, Particles, LateUpdate, Layout, Draw, EndOfFrame,
+               Destroy,
+               Commit  ///< this frame's preference writes, as one transaction
+);
+constexpr size_t kPhaseCount = static_cast<size_t>(Phase::Commit) + 1;
 
 /// One run of the game. It owns all state: a new runtime on the same save is a restart.
 /// There is one at a time, and it lives on the main thread.
@@ -77,6 +69,8 @@ public:
 
     /// Runs one frame, `realSeconds` after the last.
     void Frame(double realSeconds);
+    /// How long each phase of the last frame took, in seconds of the wall's clock: where a slow frame went.
+    const std::array<double, kPhaseCount>& PhaseSeconds() const { return _phaseSeconds; }
 
     const Device& GetDevice() const { return _device; }
     ContentSource& GetContentSource() const { return *_content; }
@@ -104,7 +98,8 @@ private:
     LogSink _log;
     std::vector<void*> _slots;
     std::vector<Owned> _owned;
-    std::array<std::deque<std::function<void()>>, static_cast<size_t>(Phase::Commit) + 1> _steps;
+    std::array<std::deque<std::function<void()>>, kPhaseCount> _steps;
+    std::array<double, kPhaseCount> _phaseSeconds{};
 };
 
 }  // namespace tuskwatch

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/canvas/Prewarm.h"
@@ -80,6 +83,16 @@ protected:
     }
 
     Color At(int x, int y) { return Shot().Pixel(x, kSide - 1 - y); }
+
+    /// Frames until the pages that were prepared are all on the GPU, for a few seconds at most.
+    void FramesUntilPrepared() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (RenderSystem::Get().IsPreparing() && std::chrono::steady_clock::now() < end) {
+            Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(RenderSystem::Get().IsPreparing());
+    }
 
     float RedShare() {
         const Bitmap shot = Shot();
@@ -282,6 +295,7 @@ TEST_F(DrawingTest, AWarmUpKeepsEveryPageThatItUploadedUntilItIsDisabled) {
 
     warmUp.SetEnabled(true);
     Frames(names.size());
+    FramesUntilPrepared();
     EXPECT_EQ(onGpu(), 4);
     Frames(3);
     EXPECT_EQ(onGpu(), 4);
@@ -293,6 +307,46 @@ TEST_F(DrawingTest, AWarmUpKeepsEveryPageThatItUploadedUntilItIsDisabled) {
     Show(R"("sprite": "other")");
     Frames();
     EXPECT_LT(onGpu(), 4);
+}
+
+TEST_F(DrawingTest, APreparedPictureShowsAsOneDecodedInTheFrameThatDrawsIt) {
+    AddAtlas(
+        "big", [](int x, int y) { return x < 16 && y < 16 ? kRed : kGreen; }, Vec2Int{2048, 64});
+    const SpriteAtlas& big = SpriteAtlas::Load("big");
+    SpriteRenderer& corner = Show(R"("sprite": "corner")");
+    const Bitmap decodedHere = Shot();
+
+    big.Prepare();
+    FramesUntilPrepared();
+    EXPECT_TRUE(big.Pages()[0].place);
+    corner.SetSprite(&Sprite::Load("big"));
+    const Bitmap prepared = Shot();
+    EXPECT_EQ(prepared.bytes, decodedHere.bytes);
+}
+
+TEST_F(DrawingTest, APictureDrawnBeforeItsPreparationEndsIsNotLeftOut) {
+    AddAtlas(
+        "big", [](int x, int) { return x < 32 ? kRed : kWhite; }, Vec2Int{2048, 2048});
+    SpriteAtlas::Load("big").Prepare();
+    Show(R"("sprite": "big")");
+    EXPECT_THAT(At(8, 32), Shows(kRed));
+    EXPECT_THAT(At(56, 32), Shows(kWhite));
+    EXPECT_FALSE(RenderSystem::Get().IsPreparing());
+}
+
+TEST_F(DrawingTest, ARestartWhilePicturesAreDecodedLeavesThemBehind) {
+    for (const std::string name : {"big0", "big1", "big2"}) {
+        AddAtlas(
+            name, [](int, int) { return kWhite; }, Vec2Int{2048, 2048});
+        SpriteAtlas::Load(name).Prepare();
+    }
+    ASSERT_TRUE(RenderSystem::Get().IsPreparing());
+    Restart();
+    RenderSystem::Get().Attach(window.PixelSize());
+    Spawn(R"({"position": [32, 32], "components": {"Camera": {"orthographicSize": 32, "layers": [0]}}})");
+    EXPECT_FALSE(RenderSystem::Get().IsPreparing());
+    Show(R"("sprite": "big1")");
+    EXPECT_THAT(At(32, 32), Shows(kWhite));
 }
 
 TEST_F(DrawingTest, APageThatCannotBeDecodedIsReportedOnceAndHidesNothingElse) {

@@ -4,6 +4,7 @@
 
 #include "engine/flow/Guard.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Content.h"
 
 namespace tuskwatch {
 namespace {
@@ -14,6 +15,9 @@ constexpr int kWhiteSide = 2 * AtlasPage::kCell;
 constexpr Vec2Int kLayer{AtlasPage::kSharedSize, AtlasPage::kSharedSize + kWhiteSide};
 /// Large pictures that are out of use are kept up to this many pixels.
 constexpr int kStalePixels = 3'500'000;
+/// Of the prepared pages, a frame uploads those that fit in this many texels, and one at least. An upload takes about
+/// a millisecond for each million on a software rasteriser.
+constexpr int kPreparedTexelsAFrame = 1'500'000;
 
 GLuint NewTexture(GLenum kind, GLint minFilter) {
     GLuint name = 0;
@@ -43,20 +47,32 @@ size_t LayersForWholePack() {
     return rows / AtlasPage::kSharedSize + 2;
 }
 
-Bitmap WhitePatch() {
-    Bitmap patch(Vec2Int{kWhiteSide});
-    std::ranges::fill(patch.bytes, 255);
-    return patch;
+PictureLevels LevelsOfWhite(int topLevel) {
+    PictureLevels levels;
+    for (int level = topLevel; level < AtlasPage::kMipLevels; ++level) {
+        Bitmap patch(Vec2Int{kWhiteSide >> level});
+        std::ranges::fill(patch.bytes, 255);
+        levels.push_back(std::move(patch));
+    }
+    return levels;
 }
 
-/// A page that cannot be read is reported once and stays transparent.
-Bitmap DecodeOrBlank(const AtlasPage& page) {
-    try {
-        return page.Decode();
-    } catch (const std::exception& error) {
+/// Where a page cannot be read: reported once, it stays transparent.
+PictureLevels Blank(const AtlasPage& page, const std::exception& error, int topLevel) {
+    if (dynamic_cast<const std::invalid_argument*>(&error)) {
+        LogException(nullptr, ContentError(fmt::format("{}: {}", page.key, error.what())));
+    } else {
         LogException(nullptr, error);
-        return Bitmap(page.size);
     }
+    PictureLevels levels;
+    for (int level = topLevel; level < AtlasPage::kMipLevels; ++level) levels.emplace_back(page.size >> level);
+    return levels;
+}
+
+int TexelsOf(const PictureLevels& levels) {
+    int texels = 0;
+    for (const Bitmap& level : levels) texels += level.size.x * level.size.y;
+    return texels;
 }
 
 }  // namespace
@@ -74,12 +90,51 @@ void TextureStore::Flush() {
     if (_layers == 0) {
         // No more than the first screen needs: clearing the memory for the whole pack would hold it up.
         GrowShared(_rowsTaken.size());
-        Write(_white, WhitePatch());
+        Write(_white, LevelsOfWhite(_topLevel));
     } else if (_layers < _rowsTaken.size()) {
         // Growing holds two copies for a moment, so it is done once, while the old one is small.
         GrowShared(std::max(_rowsTaken.size(), LayersForWholePack()));
     }
-    for (const AtlasPage* page : std::exchange(_waiting, {})) Write(*page->place, DecodeOrBlank(*page));
+    for (const AtlasPage* page : std::exchange(_waiting, {})) Write(*page->place, LevelsOf(*page));
+    PlaceDecoded();
+}
+
+void TextureStore::Prepare(AtlasPage& page) {
+    _knownAtlases.insert(page.atlas);
+    const bool underway =
+        std::ranges::find(_decoding, &page, &decltype(_decoding)::value_type::first) != _decoding.end();
+    if (page.place || underway) return;
+    // The content is read on this thread: only the decoding leaves it.
+    _decoding.emplace_back(
+        &page, _decoder.Decode(Content::Source().Read(page.key), page.size, AtlasPage::kMipLevels, _topLevel));
+}
+
+PictureLevels TextureStore::LevelsOf(const AtlasPage& page) {
+    try {
+        const auto underway = std::ranges::find(_decoding, &page, &decltype(_decoding)::value_type::first);
+        if (underway != _decoding.end()) {
+            std::future<PictureLevels> levels = std::move(underway->second);
+            _decoding.erase(underway);
+            // One that is still queued could wait behind others: it is decoded here, as if never prepared.
+            if (levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return levels.get();
+        }
+        return DecodeLevels(Content::Source().Read(page.key), page.size, AtlasPage::kMipLevels, _topLevel);
+    } catch (const std::exception& error) {
+        return Blank(page, error, _topLevel);
+    }
+}
+
+void TextureStore::PlaceDecoded() {
+    while (!_decoding.empty() && _preparedTexels < kPreparedTexelsAFrame) {
+        AtlasPage* const page = _decoding.front().first;
+        if (_decoding.front().second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        // Placed as if it had been drawn, so that it counts as in use until the next frame.
+        page->place = page->shared ? PlaceShared(page->size.y) : PlaceAlone(*page);
+        if (page->shared && _layers < _rowsTaken.size()) GrowShared(std::max(_rowsTaken.size(), LayersForWholePack()));
+        const PictureLevels decoded = LevelsOf(*page);
+        _preparedTexels += TexelsOf(decoded);
+        Write(*page->place, decoded);
+    }
 }
 
 void TextureStore::Place(AtlasPage& page) {
@@ -138,12 +193,12 @@ void TextureStore::DropStalePictures() {
     }
 }
 
-void TextureStore::Write(const PagePlace& place, Bitmap bitmap) const {
+void TextureStore::Write(const PagePlace& place, const PictureLevels& levels) const {
     BindPictures(place.texture);
-    for (int level = 0; level < AtlasPage::kMipLevels; ++level) {
-        if (level > 0) bitmap = bitmap.Halved();
-        if (level < _topLevel) continue;
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level - _topLevel, 0, place.row >> level, place.layer, bitmap.size.x,
+    for (size_t own = 0; own < levels.size(); ++own) {
+        const Bitmap& bitmap = levels[own];
+        const int level = _topLevel + static_cast<int>(own);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(own), 0, place.row >> level, place.layer, bitmap.size.x,
                         bitmap.size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
     }
 }

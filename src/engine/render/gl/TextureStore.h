@@ -1,10 +1,13 @@
 #pragma once
 
+#include <future>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/SpriteAtlas.h"
 
 namespace tuskwatch {
@@ -24,7 +27,10 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
-    void BeginFrame() { ++_frame; }
+    void BeginFrame() {
+        ++_frame;
+        _preparedTexels = 0;
+    }
     /// The sharpest level of detail that is kept. Levels count from the full size, whichever are kept.
     int TopLevel() const { return _topLevel; }
     /// Gives the page a place if need be. Its pixels are there after the next `Flush`, which is due in this frame.
@@ -33,8 +39,15 @@ public:
         _arrays[page.place->texture].lastUse = _frame;
         return *page.place;
     }
-    /// Decodes and uploads the pages that have been given a place.
+    /// Decodes and uploads the pages that have been given a place, and those prepared whose decoding has ended, as many
+    /// of those as a frame has room for.
     void Flush();
+    /// Has the decoder's thread decode the page unless it is on the GPU. `Flush` brings it there once it is decoded, a
+    /// few pages a frame; a frame that draws it before then decodes it itself. Its atlas is then not announced by
+    /// `TakeNewAtlases`: prepare all of its pages.
+    void Prepare(AtlasPage& page);
+    /// Whether some page is being decoded still, or waits for its upload.
+    bool IsPreparing() const { return !_decoding.empty(); }
     const PagePlace& White() const { return _white; }
     /// The atlases whose first page has been used since the last call.
     std::vector<const SpriteAtlas*> TakeNewAtlases() { return std::exchange(_newAtlases, {}); }
@@ -59,7 +72,9 @@ private:
     PagePlace PlaceAlone(AtlasPage& page);
     void GrowShared(size_t layers);
     void DropStalePictures();
-    void Write(const PagePlace& place, Bitmap bitmap) const;
+    PictureLevels LevelsOf(const AtlasPage& page);
+    void PlaceDecoded();
+    void Write(const PagePlace& place, const PictureLevels& levels) const;
 
     std::vector<ArrayTexture> _arrays;  ///< the shared one first
     std::vector<int> _rowsTaken;        ///< of each of its layers
@@ -71,6 +86,10 @@ private:
     std::vector<const SpriteAtlas*> _newAtlases;
     int64_t _frame = 0;
     int _topLevel = 0;
+    int _preparedTexels = 0;  ///< uploaded in this frame
+    /// Pages being prepared, in the order asked for.
+    std::vector<std::pair<AtlasPage*, std::future<PictureLevels>>> _decoding;
+    PictureDecoder _decoder;  ///< last, so that its thread ends first
 };
 
 }  // namespace tuskwatch
