@@ -8,6 +8,7 @@
 #include "battle/feedback/DamageTextTween.h"
 #include "battle/feedback/EntityFadingOnHit.h"
 #include "battle/feedback/HealthBar.h"
+#include "battle/feedback/KeepUnderHud.h"
 #include "battle/fsm/BaseCharacterStateMachine.h"
 #include "battle/fsm/Tickers.h"
 #include "battle/projectile/RageProjectile.h"
@@ -24,7 +25,7 @@ namespace tuskwatch {
 
 void RegisterBattleTypes(Types& types) {
     types.Add<BattleController, SpawnObjInBattle, CameraController, BaseCastle, SODefeatEnemyQuest>();
-    types.Add<HealthBar, EntityFadingOnHit, DamageTextTween>();
+    types.Add<HealthBar, EntityFadingOnHit, DamageTextTween, KeepUnderHud>();
     types.Add<BaseCharacter, PlayerUnit, MammothRider, EnemyUnit, EnemyGlyptodon, EnemyMegalonyx>();
     types.Add<BaseCharacterStateMachine, FsmUpdateManagerJob, CharacterMovementUpdater>();
     types.Add<BaseIdleState, BaseMoveState, BaseStunState, BaseDieState, KingSlimeDie>();

@@ -3,6 +3,7 @@
 #include "BattleTest.h"
 #include "audio/AudioManager.h"
 #include "battle/BattleUtils.h"
+#include "battle/CameraController.h"
 #include "battle/feedback/HealthBar.h"
 #include "battle/fsm/Tickers.h"
 #include "battle/states/MeleeAttacks.h"
@@ -320,6 +321,26 @@ TEST_F(CharacterTest, PoisonRoundsHalfATickToEven) {
         Wait(6);
         EXPECT_EQ(Lost(ooze), 5 * ticks);
     }
+}
+
+TEST_F(CharacterTest, ABossJustInShowsItsBarUnderTheTopTextsAndLowerDownAboveItsHead) {
+    OpenArena();
+    BaseCharacter& high = Dummy(Enemy("megalonyx", {0, 11}));
+    BaseCharacter& low = Dummy(Enemy("megalonyx", {0, 5}));
+    Wait(1);
+    const auto barAbove = [](BaseCharacter& boss) {
+        boss.TakenDamage(1, nullptr);
+        return boss.healthBar->GetTransform().Position().y - boss.GetTransform().Position().y;
+    };
+    const float highBar = barAbove(high);
+    const float lowBar = barAbove(low);
+    Frames(1);
+    // The wave's gauge and the counters reach about 1.45 below the top of the reference screen.
+    const float top = CameraController::MainCamera().View().max.y;
+    EXPECT_LT(high.healthBar->GetTransform().Position().y, top - 1.5f);
+    EXPECT_GT(high.healthBar->GetTransform().Position().y, high.GetTransform().Position().y);
+    EXPECT_EQ(low.healthBar->GetTransform().Position().y - low.GetTransform().Position().y, lowBar);
+    EXPECT_EQ(highBar, lowBar);
 }
 
 TEST_F(CharacterTest, AHitFlashesAndShowsABarThatNeverMirrors) {

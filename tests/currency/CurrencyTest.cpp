@@ -164,6 +164,19 @@ TEST_F(CurrencyTest, GoldSpentJustBeforeTheExchangeRisesClearOfTheGemCounter) {
     EXPECT_GT(closest, 0);
 }
 
+TEST_F(CurrencyTest, ASpentAmountReadsWholeThroughHalfItsRiseAndIsGoneAfterIt) {
+    BeginBattle();
+    Own(GoldCoin, 20);
+    PlayerModel::PlayerGoldCoin().SetValue(8);
+    const auto texts = Counters().goldCoin->GetObject().GetComponentsInChildren<Text>();
+    const auto spent = std::ranges::find_if(texts, [](const Text* text) { return text->GetText() == "-12"; });
+    ASSERT_NE(spent, texts.end());
+    Wait(1.5f);
+    EXPECT_GT((*spent)->Alpha(), 0.9f);
+    Wait(1.6f);
+    EXPECT_FALSE((*spent)->GetObject().IsActive());
+}
+
 TEST_F(CurrencyTest, TheExchangeClosesWithNothingChangedWhenDeclinedOrUnaffordable) {
     for (const auto& [button, gems] : {std::pair{"closeBtn", 10.0f}, {"myBtnBuy", 2.0f}}) {
         OfferGold(25, gems);

@@ -185,9 +185,9 @@ void DrawList::AddPicture(const Sprite* sprite, Shape& shape, const Material* ma
     // The texture's own count starts at the level it keeps.
     level = static_cast<uint8_t>(std::max<int>(level, _textures.TopLevel()) - _textures.TopLevel());
 
-    // The shader works out texel * color + texel's alpha * overlay, and blending takes light as colour without alpha.
+    // The shader mixes the overlay, by its alpha, into texel * color, and blending takes light as colour without alpha.
     const float overlay = Clamp01(values.overlay.a);
-    const Color kept{1 - overlay, 1 - overlay, 1 - overlay, values.additive ? 0.0f : 1.0f};
+    const Color kept{1, 1, 1, values.additive ? 0.0f : 1.0f};
     const float alpha = Clamp01(shape.corners[0].color.a * values.color.a);
     const Vec2 bottomLeft = Vec2{texels.min.x, texels.max.y + page.row} * page.texelSize;
     const Vec2 extent = texels.Size() * page.texelSize * Vec2{1, -1};
@@ -196,7 +196,7 @@ void DrawList::AddPicture(const Sprite* sprite, Shape& shape, const Material* ma
         corner.color = Premultiplied(corner.color * values.color) * kept;
     }
     Emit(shape,
-         {.overlay = Bytes((values.overlay * (overlay * alpha)).WithAlpha(0)),
+         {.overlay = Bytes((values.overlay * alpha).WithAlpha(overlay)),
           .source = {static_cast<uint8_t>(page.layer), level, false, static_cast<uint8_t>(values.wipe)},
           .effects = Bytes({values.shine, values.fade, values.progress, values.greyscale ? 1.0f : 0.0f})},
          {.features = FeaturesOf(values), .pictures = page.texture}, pixels);

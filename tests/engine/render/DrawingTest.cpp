@@ -22,6 +22,7 @@ namespace {
 constexpr int kSide = 64;
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kInk{0x2b / 255.0f, 0x1d / 255.0f, 0x1a / 255.0f, 1};
 
 MATCHER_P(Shows, expected, fmt::format("shows {} {} {}", expected.r, expected.g, expected.b)) {
     *result_listener << fmt::format("which is {} {} {}", arg.r, arg.g, arg.b);
@@ -44,6 +45,7 @@ protected:
         AddAtlas("red", [](int, int) { return kRed; });
         AddAtlas("white", [](int, int) { return kWhite; });
         AddAtlas("corner", [](int x, int y) { return x < 16 && y < 16 ? kRed : kGreen; });
+        AddAtlas("inked", [](int x, int y) { return x < 16 && y < 16 ? kInk : kRed; });
         Restart();
         RenderSystem::Get().Attach(window.PixelSize());
         camera = Spawn(R"({"position": [32, 32], "components": {"Camera":
@@ -169,6 +171,12 @@ TEST_F(DrawingTest, RendererFieldsAndMaterialsChangeThePixels) {
         EXPECT_THAT(At(56, 8), Shows(bottomRight)) << fields;
         sprite.SetEnabled(false);
     }
+}
+
+TEST_F(DrawingTest, AnOverlayLightsTheFillsAndLeavesTheDarkInk) {
+    Show(R"("sprite": "inked", "material": {"_OverlayColor": "#FFFFFF"})");
+    EXPECT_THAT(At(8, 56), Shows(kInk));
+    EXPECT_THAT(At(56, 8), Shows(kWhite));
 }
 
 TEST_F(DrawingTest, WipesAndTheDissolveGoSteadilyFromAllToNothing) {

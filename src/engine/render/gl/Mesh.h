@@ -19,7 +19,7 @@ struct MeshVertex {
     Vec2 uv{0};
     Vec2 place{0};    ///< shares of the picture; for a glyph, x is the sharpness of its edge
     Bytes color{};    ///< premultiplied
-    Bytes overlay{};  ///< premultiplied; for a glyph, its outline
+    Bytes overlay{};  ///< a picture's: premultiplied, and in alpha how much of it is mixed in; a glyph's: its outline
     Bytes source{};   ///< layer, level of detail, whether it is a glyph, wipe look
     Bytes effects{};  ///< shine, fade, progress, grey; for a glyph, its edge and its outline's
 };
