@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/BaseCastle.h"
+#include "battle/BattleController.h"
 #include "board/grid/GridController.h"
 #include "board/items/BaseItem.h"
 #include "board/shop/ShopItem.h"
@@ -48,12 +50,14 @@ TEST_F(DumpTest, AScriptCanBuyAndPlaceByWhatItReads) {
     Value dump = Dump();
     std::vector<std::string> keys;
     for (const auto& [key, value] : dump.AsObject()) keys.push_back(key);
-    EXPECT_THAT(keys, UnorderedElementsAre("state", "map", "mission", "wave", "characters", "currencies", "texts",
-                                           "buttons", "offers", "cells", "hint"));
+    EXPECT_THAT(keys, UnorderedElementsAre("state", "map", "mission", "wave", "castle", "characters", "currencies",
+                                           "texts", "buttons", "offers", "cells", "hint"));
     // Past every tutorial the hand asks for nothing.
     EXPECT_TRUE(dump["hint"].IsNull());
     EXPECT_EQ(dump["state"].AsText(), "StartBattle");
     EXPECT_EQ(dump["wave"].AsInt(), 1);
+    ASSERT_TRUE(dump["castle"].IsNumber());
+    EXPECT_EQ(dump["castle"].AsFloat(), BattleController::Instance().CurrentCastle()->MaxHp());
     EXPECT_EQ(dump["currencies"].Find("GoldCoin")->AsFloat(), PlayerModel::PlayerGoldCoin().Value());
 
     const ShopItem& shop = GridController::Instance().GetShopItem();

@@ -8,7 +8,7 @@
 
 #include "engine/base/Value.h"
 #include "engine/flow/Time.h"
-#include "lab/Dump.h"
+#include "lab/Look.h"
 #include "lab/Session.h"
 #include "lab/Sight.h"
 
@@ -26,166 +26,6 @@ constexpr int kMostActionsPerWave = 24;
 constexpr int kMostRerollsPerWave = 2;
 constexpr int kMostClocks = 3;
 constexpr int kHighestStars = 5;
-
-/// What a player learns to tell apart by their pictures. Everything else in the shop is a hero's token.
-constexpr std::string_view kSkillNames[] = {"Boulder", "Mud Pit", "Rage", "Haste", "Poison", "Lightning"};
-constexpr std::string_view kClockWord = "Sundial";
-
-/// A rectangle of a dump, in pixels from the top left.
-struct Box {
-    Vec2 min{0};
-    Vec2 size{0};
-
-    Vec2 Centre() const { return min + size / 2.0f; }
-    bool Contains(Vec2 point) const {
-        return point.x >= min.x && point.y >= min.y && point.x <= min.x + size.x && point.y <= min.y + size.y;
-    }
-};
-
-Vec2 PointOf(const Value& pair) {
-    return {pair.AsList().at(0).AsFloat(), pair.AsList().at(1).AsFloat()};
-}
-
-Box BoxOf(const Value& rect) {
-    const Value::List& numbers = rect.AsList();
-    return {{numbers.at(0).AsFloat(), numbers.at(1).AsFloat()}, {numbers.at(2).AsFloat(), numbers.at(3).AsFloat()}};
-}
-
-/// "1,250", "12 " or "3.4K" as a number; nothing when the text is no amount.
-std::optional<double> AmountIn(std::string_view text) {
-    std::string digits;
-    double unit = 1;
-    for (const char c : text) {
-        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
-            digits += c;
-        } else if (c == 'K' || c == 'k') {
-            unit = 1e3;
-        } else if (c == 'M') {
-            unit = 1e6;
-        } else if (c == 'B') {
-            unit = 1e9;
-        } else if (c != ',' && c != ' ') {
-            return std::nullopt;
-        }
-    }
-    if (digits.empty() || digits == ".") return std::nullopt;
-    return std::stod(digits) * unit;
-}
-
-/// One dump, read into what a player acts on. Points are screen points, from the bottom left, ready for a touch.
-struct Look {
-    struct Text {
-        std::string text;
-        Box box;
-    };
-    struct Button {
-        std::string name;
-        Box box;
-    };
-    struct Offer {
-        std::string name;
-        double cost;
-        Vec2 at;
-    };
-    struct Cell {
-        Vec2 at;  ///< in pixels from the top left, as the dump has it
-        bool active;
-        std::string item;
-        int stars;
-    };
-    struct Hint {
-        Vec2 at;
-        std::optional<Vec2> to;
-    };
-
-    std::string state;
-    int map = 0;
-    int mission = 0;
-    int wave = 0;
-    std::map<std::string, double> currencies;
-    std::vector<Text> texts;
-    std::vector<Button> buttons;
-    std::vector<Offer> offers;
-    std::vector<Cell> cells;
-    size_t characters = 0;
-    bool tellsHints = false;  ///< the dump has a place for the tutorial's hand
-    std::optional<Hint> hint;
-
-    static Look Now() {
-        const Value dump = Dump();
-        Look look;
-        look.state = dump.Find("state")->AsText();
-        look.map = dump.Find("map")->AsInt();
-        look.mission = dump.Find("mission")->AsInt();
-        look.wave = dump.Find("wave")->AsInt();
-        for (const auto& [name, amount] : dump.Find("currencies")->AsObject())
-            look.currencies[name] = amount.AsNumber();
-        for (const Value& text : dump.Find("texts")->AsList()) {
-            look.texts.push_back({text.Find("text")->AsText(), BoxOf(*text.Find("rect"))});
-        }
-        for (const Value& button : dump.Find("buttons")->AsList()) {
-            look.buttons.push_back({button.Find("name")->AsText(), BoxOf(*button.Find("rect"))});
-        }
-        for (const Value& offer : dump.Find("offers")->AsList()) {
-            look.offers.push_back({offer.Find("name")->AsText(), offer.Find("cost")->AsNumber(),
-                                   Sight::Flipped(PointOf(*offer.Find("at")))});
-        }
-        for (const Value& cell : dump.Find("cells")->AsList()) {
-            const Value* item = cell.Find("item");
-            const Value* stars = cell.Find("stars");
-            look.cells.push_back({PointOf(*cell.Find("at")), cell.Find("active")->AsBool(),
-                                  item->IsNull() ? "" : item->AsText(), stars ? stars->AsInt() : 0});
-        }
-        look.characters = dump.Find("characters")->AsList().size();
-        if (const Value* hint = dump.Find("hint")) {
-            look.tellsHints = true;
-            if (hint->IsObject()) {
-                const Value* to = hint->Find("to");
-                look.hint = Hint{Sight::Flipped(PointOf(*hint->Find("at"))),
-                                 to ? std::optional(Sight::Flipped(PointOf(*to))) : std::nullopt};
-            }
-        }
-        return look;
-    }
-
-    double Currency(const std::string& name) const {
-        const auto found = currencies.find(name);
-        return found == currencies.end() ? 0 : found->second;
-    }
-    bool Reaches(std::string_view name) const { return std::ranges::count(buttons, name, &Button::name) > 0; }
-    bool Shows(std::string_view part) const {
-        return std::ranges::any_of(texts,
-                                   [part](const Text& text) { return text.text.find(part) != std::string::npos; });
-    }
-    /// The amount written inside a button, such as its price.
-    std::optional<double> AmountOn(const Button& button) const {
-        for (const Text& text : texts) {
-            if (!button.box.Contains(text.box.Centre())) continue;
-            if (const auto amount = AmountIn(text.text)) return amount;
-        }
-        return std::nullopt;
-    }
-};
-
-Vec2 Touch(const Look::Button& button) {
-    return Sight::Flipped(button.box.Centre());
-}
-
-Vec2 Touch(const Look::Cell& cell) {
-    return Sight::Flipped(cell.at);
-}
-
-bool IsSkill(std::string_view name) {
-    return std::ranges::find(kSkillNames, name) != std::end(kSkillNames);
-}
-
-bool IsClock(std::string_view name) {
-    return name.find(kClockWord) != std::string_view::npos;
-}
-
-bool InBattle() {
-    return Dump().Find("state")->AsText() != "None";
-}
 
 /// What one player has done and seen, for the lines it writes.
 struct Record {
@@ -207,12 +47,15 @@ public:
         const double start = Time::RealNow();
         size_t peak = 0;
         int waves = 0;
+        Value::List fights;
         while (true) {
             Build();
             // The tutorial's hand may have started the wave already.
             if (Look::Now().state != "Fight") _session.Tap("fightBtn");
             ++waves;
+            const double fightStart = Time::RealNow();
             peak = std::max(peak, Fight());
+            fights.emplace_back(std::round((Time::RealNow() - fightStart) * 10) / 10);
             _session.Until(
                 [] { return Sight::Reaches("continueBtn") || Sight::Reaches("fightBtn") || Look::Now().hint; },
                 "the shop, the tutorial's hand or the result after a fight");
@@ -234,6 +77,7 @@ public:
         line["seconds"] = std::round(seconds * 10) / 10;
         line["peak_characters"] = static_cast<double>(peak);
         line["waves"] = waves;
+        line["fights"] = Value(std::move(fights));
         line["diamonds"] = Look::Now().Currency("DiamondCoin");
         line["heroes"] = _record.heroes;
         line["evolutions"] = _record.evolutions;

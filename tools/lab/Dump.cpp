@@ -1,5 +1,6 @@
 #include "lab/Dump.h"
 
+#include "battle/BaseCastle.h"
 #include "battle/BattleController.h"
 #include "battle/CameraController.h"
 #include "battle/unit/BaseCharacter.h"
@@ -69,6 +70,8 @@ void DumpBattle(Value& dump) {
     dump["map"] = status.map;
     dump["mission"] = battle ? battle->CurrentMissionPlaying() : 0;
     dump["wave"] = status.wave;
+    const BaseCastle* castle = battle ? battle->CurrentCastle() : nullptr;
+    dump["castle"] = castle ? Value(castle->HealthStat().currentValue) : Value();
     dump["characters"] = battle ? Characters() : Value(Value::List{});
 }
 

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "lab/Autoplay.h"
 #include "lab/Bench.h"
@@ -10,6 +11,7 @@
 #include "lab/Ledger.h"
 #include "lab/Monkey.h"
 #include "lab/Script.h"
+#include "lab/Trial.h"
 
 namespace tuskwatch {
 
@@ -41,6 +43,36 @@ void AutoplayCommand(CommandLine& line, const LabOptions& options) {
     Session session(options);
     Autoplay(session, missions, kind, std::cout);
     session.Finish();
+}
+
+/// "Warrior,Hunter" as its names.
+std::vector<std::string> NamesIn(const std::string& list) {
+    std::vector<std::string> names;
+    for (size_t start = 0; start <= list.size();) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        if (end > start) names.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+void TrialCommand(CommandLine& line, const LabOptions& options) {
+    const std::optional<std::string> save = line.TakeWord();
+    TrialPlan plan{.board = NamesIn(line.TakeOption("--board").value_or("Warrior,Hunter,Warrior")),
+                   .added = line.TakeOption("--add").value_or("")};
+    line.Finish();
+    if (!save) throw LabFailure("The trial needs a prepared save.");
+    std::ifstream file(*save);
+    if (!file) throw LabFailure(fmt::format("The save {} cannot be read.", *save));
+    Session session(options);
+    std::ostringstream ignored;
+    RunScript(session, file, ignored, std::filesystem::path(*save).parent_path());
+    session.Restart();
+    Value result = PlayTrial(session, plan);
+    session.Finish();
+    result["seed"] = static_cast<double>(options.device.seed);
+    result["added"] = plan.added.empty() ? Value() : Value(plan.added);
+    std::cout << result.ToText() << std::endl;
 }
 
 void BenchCommand(CommandLine& line, const LabOptions& options) {
@@ -94,6 +126,7 @@ constexpr Command kCommands[] = {
     {"monkey", "[--minutes N] [--journal FILE]", MonkeyCommand},
     {"ledger", "JOURNAL", LedgerCommand},
     {"battles", "[--count N]", BattlesCommand},
+    {"trial", "SAVE [--board NAME,NAME] [--add NAME]", TrialCommand},
 };
 
 int Run(CommandLine line, Settings settings) {
