@@ -16,12 +16,6 @@ namespace tuskwatch {
 
 namespace {
 
-/// Long enough for a token to land, a popup to open or a counter to settle.
-constexpr double kSettleSeconds = 0.6;
-/// How often a fight is looked at, for the number of characters in it.
-constexpr double kLookSeconds = 0.5;
-/// A fight that lasts longer is a stall.
-constexpr double kLongestFightSeconds = 900;
 constexpr int kMostActionsPerWave = 24;
 constexpr int kMostRerollsPerWave = 2;
 constexpr int kMostClocks = 3;
@@ -358,14 +352,8 @@ private:
     /// Waits for the end of the fight; the most characters seen at once.
     size_t Fight() {
         size_t peak = 0;
-        const double end = Time::RealNow() + kLongestFightSeconds;
-        while (true) {
-            const Look look = Look::Now();
-            peak = std::max(peak, look.characters);
-            if (look.state != "Fight") return peak;
-            if (Time::RealNow() > end) throw LabFailure("Stalled: a fight did not end.");
-            _session.Wait(kLookSeconds);
-        }
+        WatchFight(_session, [&peak](const Look& look) { peak = std::max(peak, look.characters); });
+        return peak;
     }
 
     Session& _session;

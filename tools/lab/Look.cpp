@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/Value.h"
+#include "engine/flow/Time.h"
+#include "lab/Driver.h"
 #include "lab/Dump.h"
+#include "lab/Session.h"
 #include "lab/Sight.h"
 
 namespace tuskwatch {
@@ -118,6 +121,19 @@ bool IsClock(std::string_view name) {
 
 bool InBattle() {
     return Dump().Find("state")->AsText() != "None";
+}
+
+void WatchFight(Session& session, const std::function<void(const Look&)>& each) {
+    constexpr double kLookSeconds = 0.5;
+    constexpr double kLongestFightSeconds = 900;
+    const double end = Time::RealNow() + kLongestFightSeconds;
+    while (true) {
+        const Look look = Look::Now();
+        each(look);
+        if (look.state != "Fight") return;
+        if (Time::RealNow() > end) throw LabFailure("Stalled: a fight did not end.");
+        session.Wait(kLookSeconds);
+    }
 }
 
 }  // namespace tuskwatch

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +10,11 @@
 #include "engine/base/Math.h"
 
 namespace tuskwatch {
+
+class Session;
+
+/// How long the lab's players give a token to land, a popup to open or a counter to settle.
+inline constexpr double kSettleSeconds = 0.6;
 
 /// What a player learns to tell apart by their pictures. Everything else in the shop is a hero's token.
 inline constexpr std::string_view kSkillNames[] = {"Boulder", "Mud Pit", "Rage", "Haste", "Poison", "Lightning"};
@@ -77,6 +83,8 @@ struct Look {
 Vec2 Touch(const Look::Button& button);
 Vec2 Touch(const Look::Cell& cell);
 bool IsSkill(std::string_view name);
+/// Looks at the fight twice a second until it ends, handing each look on; a fight of fifteen minutes is a stall.
+void WatchFight(Session& session, const std::function<void(const Look&)>& each);
 bool IsClock(std::string_view name);
 bool InBattle();
 

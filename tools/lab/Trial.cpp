@@ -15,10 +15,6 @@ namespace tuskwatch {
 
 namespace {
 
-/// Long enough for a token to land, a popup to open or a counter to settle.
-constexpr double kSettleSeconds = 0.6;
-constexpr double kLookSeconds = 0.5;
-constexpr double kLongestFightSeconds = 900;
 /// Rerolls in one battle; the price rises with each, so the gold runs out long before.
 constexpr int kMostRerolls = 40;
 
@@ -146,14 +142,9 @@ private:
 
     /// Waits for the end of the fight, noting the castle's health as it goes.
     void Fight(std::optional<double>& castle) {
-        const double end = Time::RealNow() + kLongestFightSeconds;
-        while (true) {
-            const Look look = Look::Now();
+        WatchFight(_session, [&castle](const Look& look) {
             if (look.castle) castle = look.castle;
-            if (look.state != "Fight") return;
-            if (Time::RealNow() > end) throw LabFailure("Stalled: a fight did not end.");
-            _session.Wait(kLookSeconds);
-        }
+        });
     }
 
     Session& _session;
