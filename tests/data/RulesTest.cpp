@@ -74,10 +74,10 @@ TEST_F(RulesTest, AnUpgradeRaisesStatsPriceAndTierAndIsSaved) {
     }
 }
 
-TEST_F(RulesTest, AHeroUnlocksAtItsPositionOrAnyLaterOneAndStaysUnlocked) {
+TEST_F(RulesTest, AHeroUnlocksAtItsMapAndItsMissionOrLaterOfEachAndStaysUnlocked) {
     Override("data/heroes/Rider", R"("unitPlayerInfo": {"levelUnlock": 1, "missionUnlock": 2})");
     for (const auto& [level, mission, unlocked] :
-         {std::tuple{0, 4, false}, {1, 1, false}, {2, 0, true}, {0, 0, true}}) {
+         {std::tuple{0, 4, false}, {1, 1, false}, {2, 0, false}, {2, 1, false}, {1, 2, true}, {0, 0, true}}) {
         Restart();
         StandAt(level, mission);
         EXPECT_EQ(Rider().IsUnlock(), unlocked) << level << ", " << mission;

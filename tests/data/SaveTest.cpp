@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "battle/SODefeatEnemyQuest.h"
 #include "core/storage/EncryptUtils.h"
+#include "core/text/NumberText.h"
+#include "core/time/GameTime.h"
 #include "data/TimeController.h"
 #include "data/campaign/SOCampaign.h"
 #include "data/model/GameSettingsModel.h"
@@ -103,6 +108,57 @@ TEST_F(SaveTest, ADamagedEntryIsSetAsideAndTheRestIsKept) {
         EXPECT_FALSE(LocalStorageUtils::HasKey(key)) << key;
         EXPECT_THAT(logLines, Contains(HasSubstr('"' + key + '"')));
         EXPECT_EQ(PlayerModel::PlayerGoldCoin().Value(), 25);
+    }
+}
+
+TEST_F(SaveTest, ABaseSpeedThatStallsTheGameOrAQuestRecordUnderAnotherIdIsSetAside) {
+    const auto keys = [] {
+        std::set<std::string> all;
+        for (const auto& [key, stored] : Preferences::Get().All()) all.insert(key);
+        return all;
+    };
+    const auto play = [this] {
+        Spawn(R"({"components": {"TimeController": {}}})");
+        Frames();
+        SODefeatEnemyQuest quest;
+        quest.questId = 5;
+        return std::pair{TimeController::GameSpeed(), quest.CurrentProgress()};
+    };
+    FillSave();
+    TimeUtils::GameTime();
+    play();
+
+    const auto sealed = EncryptUtils::Encrypt;
+    const std::pair<std::string, std::string> entries[] = {
+        {"e_s_up", sealed("0")},
+        {"e_s_up", sealed("-1")},
+        {"e_s_up", sealed("-0")},
+        {"e_s_up", sealed("NaN")},
+        {"e_s_up", sealed("abc")},
+        {"e_s_up", sealed("inf")},
+        {"pqp_5", sealed(R"({"currentProgress":2,"isWeeklyQuest":false,"isCompleted":false,"isCollected":false})")},
+        {"pqp_5", sealed(R"({"questId":3,"currentProgress":2,"isWeeklyQuest":false,"isCompleted":false})")},
+        {"pqp_5", sealed(R"({"questId":0,"currentProgress":2})")},
+    };
+    for (const auto& [key, stored] : entries) {
+        Preferences::Get().Set(key, stored);
+        std::set<std::string> before = keys();
+        logLines.clear();
+        Restart();
+        EXPECT_EQ(play(), std::pair(1.1f, 0)) << key;
+        EXPECT_THAT(logLines, ElementsAre(HasSubstr('"' + key + '"'))) << key;
+        std::set<std::string> after = keys();
+        before.erase(key);
+        after.erase(key);
+        EXPECT_EQ(after, before) << key;
+        EXPECT_EQ(LocalStorageUtils::GetString("pqp_5").substr(0, 13), R"({"questId":5,)");
+    }
+
+    // The speeds that the game can run at are kept.
+    for (const char* speed : {"0.5", "1.1", "2"}) {
+        Preferences::Get().Set("e_s_up", sealed(speed));
+        Restart();
+        EXPECT_EQ(play().first, NumberText::ParseFloat(speed)) << speed;
     }
 }
 

@@ -54,6 +54,23 @@ float ReadText(const std::string& key) {
     return 0;
 }
 
+/// Game time is frame time times the base speed, so at 0 or below no battle ever ends.
+float ReadBaseSpeed(const std::string& key) {
+    const float speed = GetFloat(key, {});
+    if (!(speed > 0)) throw std::invalid_argument("the base speed is not above 0");
+    return speed;
+}
+
+/// A quest's progress is saved back under the id that it holds.
+float ReadQuest(const std::string& key) {
+    const std::string text = GetString(key);
+    const auto quest = JsonHelper::RecordFromJson<PlayerQuestProgress>(text);
+    if (!Value::Parse(text).Find("questId") || quest.Key() != key) {
+        throw std::invalid_argument("the quest's progress holds another quest's id");
+    }
+    return 0;
+}
+
 float ReadSpeedUp(const std::string& key) {
     return JsonHelper::RecordFromJson<SaveTimeData>(GetString(key)).timeCounter;
 }
@@ -106,13 +123,13 @@ const std::vector<Entry>& Entries() {
         {std::string(GameTime::Key), ReadNumber<GetLong>, Write(SetLong, kSecondsIn2027)},
         {std::string(Constant::MusicKey), ReadNumber<GetBoolean>, Write(SetBoolean, true)},
         {std::string(Constant::SoundKey), ReadNumber<GetBoolean>, Write(SetBoolean, false)},
-        {std::string(Constant::EnableSpeedUp), ReadNumber<GetFloat>, Write(SetFloat, 1.5f)},
+        {std::string(Constant::EnableSpeedUp), ReadBaseSpeed, Write(SetFloat, 1.5f)},
         {fmt::format("{}_GoldCoin", Constant::CurrencyKey), ReadNumber<GetFloat>, Write(SetFloat, 1234.5f)},
         {std::string(TimeController::Key), ReadSpeedUp, WriteRecord(SaveTimeData{612.5f, true})},
         {"PlayerProgressData", ReadRecord<PlayerProgressData>, WriteRecord(Progress())},
         {"normal_up_Rider_Tow", ReadNumber<GetInt>, Write(SetInt, 12)},
         {"normal_unlock_Rider_Tow", ReadNumber<GetBoolean>, Write(SetBoolean, true)},
-        {"pqp_4", ReadRecord<PlayerQuestProgress>, WriteRecord(Quest())},
+        {"pqp_4", ReadQuest, WriteRecord(Quest())},
         {"f_pass_loading", ReadNumber<GetInt>, Write(SetInt, 1)},
         {"Tut_HeroUpgrade", ReadNumber<GetBoolean>, Write(SetBoolean, true)},
         {"notifyId", ReadList<NotifyIdWithChannel>, WriteList<NotifyIdWithChannel>({{"daily", 3}})},

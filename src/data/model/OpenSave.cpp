@@ -19,21 +19,35 @@ namespace tuskwatch {
 namespace {
 
 template <auto Parse>
-void Try(std::string_view text) {
+void Try(std::string_view /*key*/, std::string_view text) {
     Parse(text);
 }
 
 /// A campaign position counts from the first map and its first mission.
-void ParseProgress(std::string_view text) {
+void ParseProgress(std::string_view /*key*/, std::string_view text) {
     const auto progress = JsonHelper::RecordFromJson<PlayerProgressData>(text);
     if (progress.CurrentLevel < 0 || progress.CurrentMission < 0) {
         throw std::invalid_argument("The campaign position is negative.");
     }
 }
 
+/// Game time is frame time times this speed, so at 0 or below no enemy ever comes.
+void ParseBaseSpeed(std::string_view /*key*/, std::string_view text) {
+    if (!(NumberText::ParseFloat(text) > 0)) throw std::invalid_argument("The base speed is not above 0.");
+}
+
+/// A quest's progress is found under its own id, and saved back under the id it holds.
+void ParseQuestProgress(std::string_view key, std::string_view text) {
+    const Value json = Value::Parse(text);
+    const auto progress = RecordFields::Read<PlayerQuestProgress>(json);
+    if (!json.Find("questId") || progress.Key() != key) {
+        throw std::invalid_argument("The quest's progress is saved under another quest's key.");
+    }
+}
+
 struct KeyKind {
     std::string_view prefix;
-    void (*parse)(std::string_view);  ///< raises `std::invalid_argument`
+    void (*parse)(std::string_view key, std::string_view text);  ///< raises `std::invalid_argument`
 };
 
 /// Booleans are ints. Any other key, such as the device's identifier, holds plain text.
@@ -41,13 +55,13 @@ constexpr KeyKind kKeyKinds[] = {
     {GameTime::Key, Try<NumberText::ParseLong>},
     {Constant::MusicKey, Try<NumberText::ParseInt>},
     {Constant::SoundKey, Try<NumberText::ParseInt>},
-    {Constant::EnableSpeedUp, Try<NumberText::ParseFloat>},
+    {Constant::EnableSpeedUp, ParseBaseSpeed},
     {Constant::CurrencyKey, Try<NumberText::ParseFloat>},
     {TimeController::Key, Try<JsonHelper::RecordFromJson<SaveTimeData>>},
     {"PlayerProgressData", ParseProgress},
     {"normal_up_", Try<NumberText::ParseInt>},
     {"normal_unlock_", Try<NumberText::ParseInt>},
-    {"pqp_", Try<JsonHelper::RecordFromJson<PlayerQuestProgress>>},
+    {"pqp_", ParseQuestProgress},
     {"f_pass_loading", Try<NumberText::ParseInt>},
     {"Tut_", Try<NumberText::ParseInt>},
     {"notifyId", Try<JsonHelper::FromJson<NotifyIdWithChannel>>},
@@ -61,7 +75,7 @@ bool IsReadable(std::string_view key, std::string_view stored) {
         const std::string text = EncryptUtils::Decrypt(stored);
         if (!utf8::is_valid(text.begin(), text.end())) return false;
         for (const KeyKind& kind : kKeyKinds) {
-            if (key.starts_with(kind.prefix)) kind.parse(text);
+            if (key.starts_with(kind.prefix)) kind.parse(key, text);
         }
         return true;
     } catch (const std::invalid_argument&) {

@@ -45,8 +45,8 @@ int UnitPlayerInfo::Tier() const {
 bool UnitPlayerInfo::IsUnlock() const {
     if (LocalStorageUtils::GetBoolean(KeyUnlock())) return true;
     const PlayerProgressData& progress = PlayerModel::ProgressData();
-    const bool reached =
-        std::pair(progress.CurrentLevel, progress.CurrentMission) >= std::pair(levelUnlock, missionUnlock);
+    // The map and the mission are each compared on their own: a hero of mission 2 waits for mission 2 of every map.
+    const bool reached = progress.CurrentLevel >= levelUnlock && progress.CurrentMission >= missionUnlock;
     if (reached) Unlock();
     return reached;
 }
