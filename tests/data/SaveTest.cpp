@@ -162,6 +162,24 @@ TEST_F(SaveTest, ABaseSpeedThatStallsTheGameOrAQuestRecordUnderAnotherIdIsSetAsi
     }
 }
 
+TEST_F(SaveTest, ValuesThatDecryptButBreakTheirRulesNeverPassForAWrongKey) {
+    // A young save of a few entries, most of them damaged by hand: the key still opens every one.
+    Preferences::Get().DeleteAll();
+    const auto sealed = EncryptUtils::Encrypt;
+    Preferences::Get().Set("mk", sealed("0"));
+    Preferences::Get().Set("e_s_up", sealed("0"));
+    Preferences::Get().Set("pqp_2", sealed(R"({"questId":7})"));
+    Restart();
+    EXPECT_FALSE(LocalStorageUtils::HasKey("e_s_up") || LocalStorageUtils::HasKey("pqp_2"));
+    EXPECT_FALSE(GameSettingsModel::Instance().IsMusicOn.Value());
+
+    // Half of it sealed under another key is a wrong key, whatever the rest holds.
+    Preferences::Get().Set("e_s_up", sealed("-1"));
+    Preferences::Get().Set("sk", "not Base64");
+    Preferences::Get().Set("dv", "AAAAAAAAAAAAAAAAAAAAAA==");
+    ExpectRefusedAndUntouched();
+}
+
 TEST_F(SaveTest, ARecordThatLacksMembersIsKeptWithTheirDefaults) {
     FillSave();
     for (const auto& [key, text] : {

@@ -70,16 +70,24 @@ constexpr KeyKind kKeyKinds[] = {
     {"notify_last_id", Try<NumberText::ParseInt>},
 };
 
-bool IsReadable(std::string_view key, std::string_view stored) {
+enum class Entry { Readable, Undecryptable, Damaged };
+
+/// Only an entry that does not decrypt speaks of the key; one that decrypts to a value its reader refuses is damaged.
+Entry Check(std::string_view key, std::string_view stored) {
+    std::string text;
     try {
-        const std::string text = EncryptUtils::Decrypt(stored);
-        if (!utf8::is_valid(text.begin(), text.end())) return false;
+        text = EncryptUtils::Decrypt(stored);
+    } catch (const std::invalid_argument&) {
+        return Entry::Undecryptable;
+    }
+    if (!utf8::is_valid(text.begin(), text.end())) return Entry::Undecryptable;
+    try {
         for (const KeyKind& kind : kKeyKinds) {
             if (key.starts_with(kind.prefix)) kind.parse(key, text);
         }
-        return true;
+        return Entry::Readable;
     } catch (const std::invalid_argument&) {
-        return false;
+        return Entry::Damaged;
     }
 }
 
@@ -90,10 +98,14 @@ void OpenSave(const std::optional<std::string>& configuredKey) {
     EncryptUtils::LoadKey(configuredKey);
 
     std::vector<std::string> damaged;
+    std::size_t undecryptable = 0;
     for (const auto& [key, stored] : save.All()) {
-        if (!IsReadable(key, stored)) damaged.push_back(key);
+        const Entry entry = Check(key, stored);
+        if (entry == Entry::Readable) continue;
+        damaged.push_back(key);
+        if (entry == Entry::Undecryptable) ++undecryptable;
     }
-    if (!damaged.empty() && 2 * damaged.size() >= save.All().size()) {
+    if (undecryptable > 0 && 2 * undecryptable >= save.All().size()) {
         throw StartupError(fmt::format("The save in {} cannot be read with this save key, so it was left as it is.",
                                        Runtime::Current().GetDevice().home));
     }
