@@ -116,26 +116,34 @@ TEST_F(ScreensTest, TheFadingTabBarTakesNoTap) {
     EXPECT_TRUE(Scenes::FindFirst<HeroScreen>()->IsRunning());
 }
 
-TEST_F(ScreensTest, TheTabBarIsOffTheShopWhileItIsStillFadingOut) {
+TEST_F(ScreensTest, TheTabBarFadesWhereItStandsForHalfASecond) {
     GoHome();
     Wait(1);
     const UIManager& tabs = *Scenes::FindFirst<UIManager>();
+    const Object& bar = tabs.navigationBar->GetObject();
+    const auto places = [&] {
+        std::vector<Vec2> at;
+        for (const ViewWithButton& tab : tabs.tabs) at.push_back(tab.btn->GetTransform().Position());
+        return at;
+    };
+    const std::vector<Vec2> home = places();
+
     player.Tap("fightBtn");
     Wait(0.25f);
-    ASSERT_TRUE(tabs.navigationBar->GetObject().IsActive());
-    EXPECT_GT(tabs.navigationBar->Alpha(), 0.2f) << "it fades for half a second";
+    ASSERT_TRUE(bar.IsActive());
+    EXPECT_NEAR(tabs.navigationBar->Alpha(), 0.25f, 0.05f) << "eased out, halfway";
+    EXPECT_EQ(places(), home);
+    Wait(0.3f);
+    EXPECT_FALSE(bar.IsActive());
 
-    const auto rectOf = [](const Object& object) { return *ScreenRectOf(object, object.GetRect().WorldRect()); };
-    const ShopItem& shop = *Scenes::FindFirst<ShopItem>();
-    std::vector<const Object*> pressed{&shop.fightBtn->GetObject(), &shop.rerollBtn->GetObject()};
-    for (const SlotShopItem* slot : shop.slotShopItems) pressed.push_back(&slot->GetObject());
-    for (const ViewWithButton& tab : tabs.tabs) {
-        for (const Object* under : pressed) {
-            const Rect shared = Intersection(rectOf(tab.btn->GetObject()), rectOf(*under));
-            EXPECT_TRUE(shared.Size().x <= 0 || shared.Size().y <= 0)
-                << tab.btn->GetObject().Name() << " over " << under->Name();
-        }
-    }
+    // Coming back it shows only once its fade is over, whole and in its place.
+    BattleController::SetStateBattle(BattleState::None);
+    Wait(0.4f);
+    EXPECT_FALSE(bar.IsActive());
+    Wait(0.2f);
+    ASSERT_TRUE(bar.IsActive());
+    EXPECT_EQ(tabs.navigationBar->Alpha(), 1);
+    EXPECT_EQ(places(), home);
 }
 
 TEST_F(ScreensTest, AWinPaysWhatWasPreviewedOnceAndNothingInterruptsItsResult) {
@@ -321,7 +329,7 @@ TEST_F(ScreensTest, AHeroButtonsIconOrLevelOnAnotherButtonFailsThePack) {
     }
 }
 
-TEST_F(ScreensTest, AnUnlockOnTheHeroScreenChargesThePriceOnItsButton) {
+TEST_F(ScreensTest, AnUnlockOnTheHeroScreenNamesOnlyTheMissionThatUnlocksItAndChargesItsPrice) {
     GoHome();
     player.Tap("heroTab");
     player.Tap("hero4");
@@ -330,11 +338,17 @@ TEST_F(ScreensTest, AnUnlockOnTheHeroScreenChargesThePriceOnItsButton) {
     FloatVar& diamonds = PlayerModel::PlayerDiamondCoin();
     const float before = 10 * hero.CostUnlock();
     diamonds.SetValue(before);
-    const float shown = std::stof(Scenes::FindFirst<HeroScreen>()->costUnlockHero->GetText());
+
+    const HeroScreen& screen = *Scenes::FindFirst<HeroScreen>();
+    const auto words = screen.btnUnlockHero->GetObject().GetComponentsInChildren<Text>();
+    ASSERT_EQ(words.size(), 1u);
+    const UnitPlayerInfo& info = hero.unitPlayerInfo;
+    EXPECT_EQ(words.front()->GetText(),
+              fmt::format("Chapter {} - Mission{}", info.levelUnlock + 1, info.missionUnlock + 1));
 
     player.Tap("btnUnlockHero");
     EXPECT_TRUE(hero.IsUnlock());
-    EXPECT_EQ(diamonds.Value(), before - shown);
+    EXPECT_EQ(diamonds.Value(), before - hero.CostUnlock());
 }
 
 }  // namespace
