@@ -13,7 +13,6 @@ void NotEnoughCoinPopup::Init(float currentCost, std::string txtDescription) {
     _coinDeficit = static_cast<int>(std::ceil(currentCost));
     _currentGem = static_cast<int>(std::ceil(static_cast<float>(_coinDeficit) / _gemExchangeCoinRate));
     descriptionTxt->SetText(std::move(txtDescription));
-    amountText->SetText(fmt::format("+{}", _coinDeficit));
     costText->SetText(fmt::format("{}<sprite=0>", _currentGem));
     CurrencyController::Instance().ActiveGemView(true);
 }
@@ -42,7 +41,6 @@ void NotEnoughCoinPopup::Describe(Fields& fields) {
     UIPopup::Describe(fields);
     fields("myBtnBuy", myBtnBuy);
     fields("costText", costText);
-    fields("amountText", amountText);
     fields("descriptionTxt", descriptionTxt);
     fields("closeBtn", closeBtn);
 }

@@ -13,7 +13,6 @@ class NotEnoughCoinPopup : public UIPopupOf<NotEnoughCoinPopup> {
 public:
     Ref<Button> myBtnBuy;
     Ref<Text> costText;
-    Ref<Text> amountText;
     Ref<Text> descriptionTxt;
     Ref<Button> closeBtn;
 

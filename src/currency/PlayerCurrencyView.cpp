@@ -11,10 +11,8 @@
 namespace tuskwatch {
 namespace {
 
-constexpr float kLossRise = 1;  ///< world units
-constexpr float kLossSeconds = 3;
-/// The amount reads whole, outline and all, through the first half of its rise and only then melts away.
-constexpr Ease kLossFade = Ease::InQuint;
+constexpr float kLossRise = 1;     ///< world units
+constexpr float kLossSeconds = 3;  ///< of the rise, and of the fade that runs beside it
 
 constexpr Vec2 kPunch{0.15f};
 constexpr float kPunchSeconds = 0.2f;
@@ -89,7 +87,7 @@ void PlayerCurrencyView::PlayLoss(float loss) {
     minus.SetText("-" + GameExtension::FormatMoneyK(loss));
     minus.SetColor(kRed);
     Tweens::MoveY(minus.GetTransform(), start.y + kLossRise, kLossSeconds);
-    Tweens::Fade(minus, 0, kLossSeconds).SetEase(kLossFade).OnComplete([&minus] { WzPool::DeSpawn(minus); });
+    Tweens::Fade(minus, 0, kLossSeconds).OnComplete([&minus] { WzPool::DeSpawn(minus); });
 }
 
 void PlayerCurrencyView::Punch(float valueToShow) {

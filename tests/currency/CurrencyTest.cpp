@@ -164,17 +164,25 @@ TEST_F(CurrencyTest, GoldSpentJustBeforeTheExchangeRisesClearOfTheGemCounter) {
     EXPECT_GT(closest, 0);
 }
 
-TEST_F(CurrencyTest, ASpentAmountReadsWholeThroughHalfItsRiseAndIsGoneAfterIt) {
+TEST_F(CurrencyTest, ASpentAmountRisesInRedAndFadesOutOverThreeSeconds) {
     BeginBattle();
     Own(GoldCoin, 20);
+    const Vec2 counter = Counters().goldCoin->playerCurrencyTxt->GetTransform().Position();
     PlayerModel::PlayerGoldCoin().SetValue(8);
     const auto texts = Counters().goldCoin->GetObject().GetComponentsInChildren<Text>();
     const auto spent = std::ranges::find_if(texts, [](const Text* text) { return text->GetText() == "-12"; });
     ASSERT_NE(spent, texts.end());
+    const Text& minus = **spent;
+    EXPECT_EQ(minus.GetColor(), kRed);
+    EXPECT_LT(glm::distance(minus.GetTransform().Position(), counter), 1e-4f);
+
+    // Halfway, both eased out: three quarters of the way up, and a quarter of the alpha left.
     Wait(1.5f);
-    EXPECT_GT((*spent)->Alpha(), 0.9f);
+    EXPECT_NEAR(minus.Alpha(), 0.25f, 0.03f);
+    EXPECT_NEAR(minus.GetTransform().Position().y - counter.y, 0.75f, 0.03f);
+    EXPECT_NEAR(minus.GetTransform().Position().x, counter.x, 1e-4f);
     Wait(1.6f);
-    EXPECT_FALSE((*spent)->GetObject().IsActive());
+    EXPECT_FALSE(minus.GetObject().IsActive());
 }
 
 TEST_F(CurrencyTest, TheExchangeClosesWithNothingChangedWhenDeclinedOrUnaffordable) {

@@ -34,6 +34,7 @@
 #include "screens/home/UIManager.h"
 #include "screens/home/WaitBattleScreen.h"
 #include "screens/popups/DailyQuestPopup.h"
+#include "screens/popups/QuestItemView.h"
 #include "screens/popups/ResultBattlePopup.h"
 #include "services/analytics/Analytics.h"
 #include "support/GameTest.h"
@@ -116,29 +117,37 @@ TEST_F(ScreensTest, TheFadingTabBarTakesNoTap) {
     EXPECT_TRUE(Scenes::FindFirst<HeroScreen>()->IsRunning());
 }
 
-TEST_F(ScreensTest, TheTabBarIsOffTheShopWhileItIsStillFadingOut) {
+TEST_F(ScreensTest, TheTabBarFadesWhereItStandsForHalfASecond) {
     GoHome();
     Wait(1);
     const UIManager& tabs = *Scenes::FindFirst<UIManager>();
+    const Object& bar = tabs.navigationBar->GetObject();
+    const auto places = [&] {
+        std::vector<Vec2> at;
+        for (const ViewWithButton& tab : tabs.tabs) at.push_back(tab.btn->GetTransform().Position());
+        return at;
+    };
+    const std::vector<Vec2> home = places();
+
     player.Tap("fightBtn");
     Wait(0.25f);
-    ASSERT_TRUE(tabs.navigationBar->GetObject().IsActive());
-    EXPECT_GT(tabs.navigationBar->Alpha(), 0.2f) << "it fades for half a second";
+    ASSERT_TRUE(bar.IsActive());
+    EXPECT_NEAR(tabs.navigationBar->Alpha(), 0.25f, 0.05f) << "eased out, halfway";
+    EXPECT_EQ(places(), home);
+    Wait(0.3f);
+    EXPECT_FALSE(bar.IsActive());
 
-    const auto rectOf = [](const Object& object) { return *ScreenRectOf(object, object.GetRect().WorldRect()); };
-    const ShopItem& shop = *Scenes::FindFirst<ShopItem>();
-    std::vector<const Object*> pressed{&shop.fightBtn->GetObject(), &shop.rerollBtn->GetObject()};
-    for (const SlotShopItem* slot : shop.slotShopItems) pressed.push_back(&slot->GetObject());
-    for (const ViewWithButton& tab : tabs.tabs) {
-        for (const Object* under : pressed) {
-            const Rect shared = Intersection(rectOf(tab.btn->GetObject()), rectOf(*under));
-            EXPECT_TRUE(shared.Size().x <= 0 || shared.Size().y <= 0)
-                << tab.btn->GetObject().Name() << " over " << under->Name();
-        }
-    }
+    // Coming back it shows only once its fade is over, whole and in its place.
+    BattleController::SetStateBattle(BattleState::None);
+    Wait(0.4f);
+    EXPECT_FALSE(bar.IsActive());
+    Wait(0.2f);
+    ASSERT_TRUE(bar.IsActive());
+    EXPECT_EQ(tabs.navigationBar->Alpha(), 1);
+    EXPECT_EQ(places(), home);
 }
 
-TEST_F(ScreensTest, AWinPaysWhatWasPreviewedOnceAndNothingInterruptsItsResult) {
+TEST_F(ScreensTest, AWinPreviewedByTheMapPaysByTheCampaignOnceAndNothingInterruptsItsResult) {
     SetHeroLevels(kUnbeatable);
     GoHome(1, 0);
     const WaitBattleScreen& home = *Scenes::FindFirst<WaitBattleScreen>();
@@ -147,7 +156,11 @@ TEST_F(ScreensTest, AWinPaysWhatWasPreviewedOnceAndNothingInterruptsItsResult) {
     ASSERT_NE(maps.GetIconMap(position).iconMap, maps.GetIconMap(1).iconMap) << "a save that tells the two apart";
     EXPECT_EQ(home.iconMap->GetSprite(), maps.GetIconMap(position).iconMap);
     EXPECT_EQ(home.levelText->GetText(), "2. " + maps.GetNameMap(1));
-    const std::string preview = home.rewardText->GetText();
+    const SOBattleData& rewards = *SOBattleData::Instance();
+    const BattleReward byMap = rewards.GetRewardBattle(1, 0, true);
+    const BattleReward byPosition = rewards.GetRewardBattle(position, 0, true);
+    ASSERT_NE(byMap.diamonds, byPosition.diamonds) << "a save that tells the two apart";
+    EXPECT_EQ(home.rewardText->GetText(), fmt::format("<sprite=1>{} <sprite=0>{}", byMap.diamonds, byMap.greenCoins));
     const BattleReward before = Purse();
     MockSink& analytics = WatchAnalytics();
     EXPECT_CALL(analytics, LevelStarted(position));
@@ -173,11 +186,9 @@ TEST_F(ScreensTest, AWinPaysWhatWasPreviewedOnceAndNothingInterruptsItsResult) {
     EXPECT_EQ(BattleController::StateBattle(), BattleState::EndFight);
 
     player.UntilShown("Victory!");
-    EXPECT_TRUE(Sight::Shows(fmt::format("Wave {0}/{0}", waves)));
+    EXPECT_TRUE(Sight::Shows(fmt::format("Wave {}/{}", waves + 1, waves))) << "the number runs past the last wave";
     player.DoubleTap("continueBtn");
-    const BattleReward paid = GainSince(before);
-    EXPECT_EQ(preview, fmt::format("<sprite=1>{} <sprite=0>{}", paid.diamonds, paid.greenCoins));
-    EXPECT_EQ(paid.gems, SOBattleData::Instance()->gemReward);
+    EXPECT_EQ(GainSince(before), byPosition);
     EXPECT_EQ(PlayerModel::ProgressData().CurrentMission, 1);
     EXPECT_TRUE(std::ranges::any_of(SODailyQuestData::Instance()->dailyQuests, &SOBaseDailyQuest::CurrentProgress));
 }
@@ -200,22 +211,23 @@ TEST_F(ScreensTest, ALossPaysForTheWavesClearedWhetherOrNotThePopupWasLoaded) {
     }
 }
 
-TEST_F(ScreensTest, TheGaugeCountsEnemiesOnly) {
+TEST_F(ScreensTest, TheGaugeCountsEveryDeathASoldiersToo) {
     GoHome();
     player.Tap("fightBtn");
     Muster(player);
     player.Tap("fightBtn");
     player.Until([] { return !BattleController::PlayerUnits().empty(); }, "a soldier");
     const Image& gauge = *Scenes::FindFirst<BattleScreen>()->waveProgressImage;
-    const float before = gauge.FillAmount();
+    const float step = 1.0f / SOCampaign::Instance()->GetTotalEnemiesInWave(1);
 
+    float before = gauge.FillAmount();
     BattleController::OnCharacterDead().Dispatch(*BattleController::PlayerUnits().front());
-    EXPECT_EQ(gauge.FillAmount(), before);
+    EXPECT_NEAR(gauge.FillAmount() - before, step, 1e-5);
 
     player.Until([&] { return !BattleController::EnemyUnits().empty(); }, "an enemy");
-    const float later = gauge.FillAmount();
+    before = gauge.FillAmount();
     BattleController::OnCharacterDead().Dispatch(*BattleController::EnemyUnits().front());
-    EXPECT_NEAR(gauge.FillAmount() - later, 1.0f / SOCampaign::Instance()->GetTotalEnemiesInWave(1), 1e-5);
+    EXPECT_NEAR(gauge.FillAmount() - before, step, 1e-5);
 }
 
 /// Seen from a battle's root, as the scene lays it out: the board's tray or the earth round it, or the battlefield's
@@ -257,19 +269,31 @@ TEST_F(ScreensTest, AQuestLeadsToOneBattleOnTheFirstMapWithTheGoldThatIsLeft) {
     EXPECT_EQ(PlayerModel::ProgressData().CurrentMission, 2);
 }
 
-TEST_F(ScreensTest, TheQuestListFollowsItsTabAndItsCountdownStopsAtMidnight) {
-    GoHome();
-    SODailyQuestData& quests = *SODailyQuestData::Instance();
-    quests.dailyQuests.resize(1);
-    player.Tap("questBtn");
-    player.Tap("weeklyBtn");
-    const ScrollList& list = *DailyQuestPopup::GetView()->questList;
-    EXPECT_EQ(list.Count(), std::ssize(quests.weeklyQuests));
-    player.Tap("dailyBtn");
-    EXPECT_EQ(list.Count(), 1);
-    // A place beyond the quests is left empty.
-    DailyQuestPopup::GetView()->questList->SetCount(3);
-    Frames();
+TEST_F(ScreensTest, TheQuestListKeepsTheRowsOfTheTabItWasMadeOnAndItsCountdownStopsAtMidnight) {
+    const struct { size_t daily, weekly; } cases[] = {{3, 5}, {5, 3}};
+    for (const auto& [daily, weekly] : cases) {
+        GoHome();
+        SODailyQuestData& quests = *SODailyQuestData::Instance();
+        quests.dailyQuests.resize(daily);
+        quests.weeklyQuests.resize(weekly);
+        player.Tap("questBtn");
+        player.Tap("weeklyBtn");
+        const ScrollList& list = *DailyQuestPopup::GetView()->questList;
+        ASSERT_EQ(list.Count(), std::ssize(quests.dailyQuests));
+        const SODailyQuestData::Quests sorted = quests.GetSortedWeeklyQuests();
+        for (int row = 0; row < list.Count(); ++row) {
+            const Object* shown = list.ShownRow(row);
+            if (row >= std::ssize(sorted)) {
+                EXPECT_EQ(shown, nullptr) << "a place beyond the quests is left empty";
+                continue;
+            }
+            ASSERT_NE(shown, nullptr) << row;
+            EXPECT_EQ(shown->GetComponent<QuestItemView>()->questDescriptionTxt->GetText(),
+                      sorted[row]->QuestDescription());
+        }
+        player.Tap("dailyBtn");
+        EXPECT_EQ(list.Count(), std::ssize(quests.dailyQuests));
+    }
 
     Time::SkipRealTime(25 * 3600);
     Wait(2);
@@ -321,7 +345,7 @@ TEST_F(ScreensTest, AHeroButtonsIconOrLevelOnAnotherButtonFailsThePack) {
     }
 }
 
-TEST_F(ScreensTest, AnUnlockOnTheHeroScreenChargesThePriceOnItsButton) {
+TEST_F(ScreensTest, AnUnlockOnTheHeroScreenNamesOnlyTheMissionThatUnlocksItAndChargesItsPrice) {
     GoHome();
     player.Tap("heroTab");
     player.Tap("hero4");
@@ -330,11 +354,17 @@ TEST_F(ScreensTest, AnUnlockOnTheHeroScreenChargesThePriceOnItsButton) {
     FloatVar& diamonds = PlayerModel::PlayerDiamondCoin();
     const float before = 10 * hero.CostUnlock();
     diamonds.SetValue(before);
-    const float shown = std::stof(Scenes::FindFirst<HeroScreen>()->costUnlockHero->GetText());
+
+    const HeroScreen& screen = *Scenes::FindFirst<HeroScreen>();
+    const auto words = screen.btnUnlockHero->GetObject().GetComponentsInChildren<Text>();
+    ASSERT_EQ(words.size(), 1u);
+    const UnitPlayerInfo& info = hero.unitPlayerInfo;
+    EXPECT_EQ(words.front()->GetText(),
+              fmt::format("Chapter {} - Mission{}", info.levelUnlock + 1, info.missionUnlock + 1));
 
     player.Tap("btnUnlockHero");
     EXPECT_TRUE(hero.IsUnlock());
-    EXPECT_EQ(diamonds.Value(), before - shown);
+    EXPECT_EQ(diamonds.Value(), before - hero.CostUnlock());
 }
 
 }  // namespace

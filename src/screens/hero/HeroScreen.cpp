@@ -76,7 +76,6 @@ void HeroScreen::Describe(Fields& fields) {
     fields("levelAfter", levelAfter);
     fields("priceUpgradeHero", priceUpgradeHero);
     fields("priceUnlockHero", priceUnlockHero);
-    fields("costUnlockHero", costUnlockHero);
     fields("btnUpgradeHero", btnUpgradeHero);
     fields("btnUnlockHero", btnUnlockHero);
     fields("currentModelHero", currentModelHero);
@@ -151,7 +150,6 @@ void HeroScreen::SetUpTextStat() {
     }
     priceUpgradeHero->SetText(Heroes::PriceText(hero.CostUpgrade()));
     priceUnlockHero->SetText(fmt::format("Chapter {} - Mission{}", info.levelUnlock + 1, info.missionUnlock + 1));
-    costUnlockHero->SetText(Heroes::PriceText(hero.CostUnlock()));
 }
 
 void HeroScreen::SetUpBtnDetail() {

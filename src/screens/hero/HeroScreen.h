@@ -27,7 +27,6 @@ public:
     Ref<Text> levelAfter;
     Ref<Text> priceUpgradeHero;
     Ref<Text> priceUnlockHero;  ///< the mission at which it unlocks by itself
-    Ref<Text> costUnlockHero;   ///< the diamonds that unlock it now
     Ref<CustomSelectButton> btnUpgradeHero;
     Ref<CustomSelectButton> btnUnlockHero;
     Ref<RigGraphic> currentModelHero;

@@ -46,8 +46,8 @@ void BattleScreen::OnOpenSettingBtn() {
     SettingPopup::OpenViewAsync(&SettingPopup::ShowViews);
 }
 
-void BattleScreen::OnCharacterDead(BaseCharacter& character) {
-    if (character.Team() != TeamId::Enemy) return;
+void BattleScreen::OnCharacterDead(BaseCharacter&) {
+    // Every death counts, a soldier's too.
     ++_countEnemies;
     UpdateWaveProgress();
 }
@@ -59,8 +59,8 @@ void BattleScreen::RefreshWaveSoon() {
 
 void BattleScreen::RefreshWave() {
     const BattleController& battle = BattleController::Instance();
-    waveText->SetText(
-        fmt::format("Wave {}/{}", std::min(battle.CurrentWave(), battle.TotalWave()), battle.TotalWave()));
+    // Past the last wave the number runs on, one beyond the total, behind the result.
+    waveText->SetText(fmt::format("Wave {}/{}", battle.CurrentWave(), battle.TotalWave()));
     _countEnemies = 0;
     UpdateWaveProgress();
 }

@@ -4,7 +4,6 @@
 #include "battle/BattleController.h"
 #include "core/extension/Visibility.h"
 #include "core/extension/Waits.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/flow/Tween.h"
 #include "engine/scene/Fields.h"
@@ -16,8 +15,6 @@ namespace {
 
 constexpr size_t kHomeTab = 2;
 constexpr float kFadeSeconds = 0.5f;
-constexpr std::string_view kSinkClip = "sink";
-constexpr std::string_view kRiseClip = "rise";
 
 }  // namespace
 
@@ -68,12 +65,6 @@ void UIManager::SetBarAvailable(bool available) {
     navigationBar->SetInteractable(available);
     navigationBar->SetBlocksRaycasts(available);
 
-    // Going, it also sinks below the screen's edge, so that it does not linger over the shop while it fades. Its own
-    // clip raises it again when it is shown, which a battle that ends before the fade does not wait for.
-    Object& bar = navigationBar->GetObject();
-    if (ClipPlayer* clips = bar.GetComponent<ClipPlayer>(); clips && (!available || bar.IsActiveSelf())) {
-        clips->Play(available ? kRiseClip : kSinkClip);
-    }
     Tweens::Kill(*navigationBar);
     Tweens::Fade(*navigationBar, available ? 1.0f : 0.0f, kFadeSeconds).OnComplete([this, available] {
         navigationBar->GetObject().SetActive(available);

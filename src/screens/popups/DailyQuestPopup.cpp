@@ -29,7 +29,8 @@ void DailyQuestPopup::Awake() {
     closeBtn->onClick.AddListener(this, &DailyQuestPopup::OnCloseBtnClick);
     dailyBtn->onClick.AddListener(this, &DailyQuestPopup::OnDailyQuestBtnClick);
     weeklyBtn->onClick.AddListener(this, &DailyQuestPopup::OnWeeklyQuestBtnClick);
-    questList->Init(0, std::bind_front(&DailyQuestPopup::OnGetItemByIndex, this));
+    // As many rows as the tab shown now has quests, for good: the other tab shows as many of its own.
+    questList->Init(CountItem(), std::bind_front(&DailyQuestPopup::OnGetItemByIndex, this));
 }
 
 void DailyQuestPopup::OnEnable() {
@@ -47,7 +48,7 @@ Object* DailyQuestPopup::OnGetItemByIndex(ScrollList& list, int index) {
 void DailyQuestPopup::OnUpdateDailyQuest() {
     const SODailyQuestData& data = *SODailyQuestData::Instance();
     _quests = _isShowWeeklyQuest ? data.GetSortedWeeklyQuests() : data.GetSortedDailyQuests();
-    questList->SetCount(CountItem());
+    questList->RefreshShownRows();
 }
 
 void DailyQuestPopup::ShowTab(bool weekly) {
