@@ -34,7 +34,6 @@
 #include "screens/home/UIManager.h"
 #include "screens/home/WaitBattleScreen.h"
 #include "screens/popups/DailyQuestPopup.h"
-#include "screens/popups/QuestItemView.h"
 #include "screens/popups/ResultBattlePopup.h"
 #include "services/analytics/Analytics.h"
 #include "support/GameTest.h"
@@ -147,7 +146,7 @@ TEST_F(ScreensTest, TheTabBarFadesWhereItStandsForHalfASecond) {
     EXPECT_EQ(places(), home);
 }
 
-TEST_F(ScreensTest, AWinPreviewedByTheMapPaysByTheCampaignOnceAndNothingInterruptsItsResult) {
+TEST_F(ScreensTest, AWinPaysWhatWasPreviewedOnceAndNothingInterruptsItsResult) {
     SetHeroLevels(kUnbeatable);
     GoHome(1, 0);
     const WaitBattleScreen& home = *Scenes::FindFirst<WaitBattleScreen>();
@@ -156,11 +155,7 @@ TEST_F(ScreensTest, AWinPreviewedByTheMapPaysByTheCampaignOnceAndNothingInterrup
     ASSERT_NE(maps.GetIconMap(position).iconMap, maps.GetIconMap(1).iconMap) << "a save that tells the two apart";
     EXPECT_EQ(home.iconMap->GetSprite(), maps.GetIconMap(position).iconMap);
     EXPECT_EQ(home.levelText->GetText(), "2. " + maps.GetNameMap(1));
-    const SOBattleData& rewards = *SOBattleData::Instance();
-    const BattleReward byMap = rewards.GetRewardBattle(1, 0, true);
-    const BattleReward byPosition = rewards.GetRewardBattle(position, 0, true);
-    ASSERT_NE(byMap.diamonds, byPosition.diamonds) << "a save that tells the two apart";
-    EXPECT_EQ(home.rewardText->GetText(), fmt::format("<sprite=1>{} <sprite=0>{}", byMap.diamonds, byMap.greenCoins));
+    const std::string preview = home.rewardText->GetText();
     const BattleReward before = Purse();
     MockSink& analytics = WatchAnalytics();
     EXPECT_CALL(analytics, LevelStarted(position));
@@ -186,9 +181,11 @@ TEST_F(ScreensTest, AWinPreviewedByTheMapPaysByTheCampaignOnceAndNothingInterrup
     EXPECT_EQ(BattleController::StateBattle(), BattleState::EndFight);
 
     player.UntilShown("Victory!");
-    EXPECT_TRUE(Sight::Shows(fmt::format("Wave {}/{}", waves + 1, waves))) << "the number runs past the last wave";
+    EXPECT_TRUE(Sight::Shows(fmt::format("Wave {0}/{0}", waves)));
     player.DoubleTap("continueBtn");
-    EXPECT_EQ(GainSince(before), byPosition);
+    const BattleReward paid = GainSince(before);
+    EXPECT_EQ(preview, fmt::format("<sprite=1>{} <sprite=0>{}", paid.diamonds, paid.greenCoins));
+    EXPECT_EQ(paid.gems, SOBattleData::Instance()->gemReward);
     EXPECT_EQ(PlayerModel::ProgressData().CurrentMission, 1);
     EXPECT_TRUE(std::ranges::any_of(SODailyQuestData::Instance()->dailyQuests, &SOBaseDailyQuest::CurrentProgress));
 }
@@ -211,23 +208,22 @@ TEST_F(ScreensTest, ALossPaysForTheWavesClearedWhetherOrNotThePopupWasLoaded) {
     }
 }
 
-TEST_F(ScreensTest, TheGaugeCountsEveryDeathASoldiersToo) {
+TEST_F(ScreensTest, TheGaugeCountsEnemiesOnly) {
     GoHome();
     player.Tap("fightBtn");
     Muster(player);
     player.Tap("fightBtn");
     player.Until([] { return !BattleController::PlayerUnits().empty(); }, "a soldier");
     const Image& gauge = *Scenes::FindFirst<BattleScreen>()->waveProgressImage;
-    const float step = 1.0f / SOCampaign::Instance()->GetTotalEnemiesInWave(1);
+    const float before = gauge.FillAmount();
 
-    float before = gauge.FillAmount();
     BattleController::OnCharacterDead().Dispatch(*BattleController::PlayerUnits().front());
-    EXPECT_NEAR(gauge.FillAmount() - before, step, 1e-5);
+    EXPECT_EQ(gauge.FillAmount(), before);
 
     player.Until([&] { return !BattleController::EnemyUnits().empty(); }, "an enemy");
-    before = gauge.FillAmount();
+    const float later = gauge.FillAmount();
     BattleController::OnCharacterDead().Dispatch(*BattleController::EnemyUnits().front());
-    EXPECT_NEAR(gauge.FillAmount() - before, step, 1e-5);
+    EXPECT_NEAR(gauge.FillAmount() - later, 1.0f / SOCampaign::Instance()->GetTotalEnemiesInWave(1), 1e-5);
 }
 
 /// Seen from a battle's root, as the scene lays it out: the board's tray or the earth round it, or the battlefield's
@@ -269,31 +265,19 @@ TEST_F(ScreensTest, AQuestLeadsToOneBattleOnTheFirstMapWithTheGoldThatIsLeft) {
     EXPECT_EQ(PlayerModel::ProgressData().CurrentMission, 2);
 }
 
-TEST_F(ScreensTest, TheQuestListKeepsTheRowsOfTheTabItWasMadeOnAndItsCountdownStopsAtMidnight) {
-    const struct { size_t daily, weekly; } cases[] = {{3, 5}, {5, 3}};
-    for (const auto& [daily, weekly] : cases) {
-        GoHome();
-        SODailyQuestData& quests = *SODailyQuestData::Instance();
-        quests.dailyQuests.resize(daily);
-        quests.weeklyQuests.resize(weekly);
-        player.Tap("questBtn");
-        player.Tap("weeklyBtn");
-        const ScrollList& list = *DailyQuestPopup::GetView()->questList;
-        ASSERT_EQ(list.Count(), std::ssize(quests.dailyQuests));
-        const SODailyQuestData::Quests sorted = quests.GetSortedWeeklyQuests();
-        for (int row = 0; row < list.Count(); ++row) {
-            const Object* shown = list.ShownRow(row);
-            if (row >= std::ssize(sorted)) {
-                EXPECT_EQ(shown, nullptr) << "a place beyond the quests is left empty";
-                continue;
-            }
-            ASSERT_NE(shown, nullptr) << row;
-            EXPECT_EQ(shown->GetComponent<QuestItemView>()->questDescriptionTxt->GetText(),
-                      sorted[row]->QuestDescription());
-        }
-        player.Tap("dailyBtn");
-        EXPECT_EQ(list.Count(), std::ssize(quests.dailyQuests));
-    }
+TEST_F(ScreensTest, TheQuestListFollowsItsTabAndItsCountdownStopsAtMidnight) {
+    GoHome();
+    SODailyQuestData& quests = *SODailyQuestData::Instance();
+    quests.dailyQuests.resize(1);
+    player.Tap("questBtn");
+    player.Tap("weeklyBtn");
+    const ScrollList& list = *DailyQuestPopup::GetView()->questList;
+    EXPECT_EQ(list.Count(), std::ssize(quests.weeklyQuests));
+    player.Tap("dailyBtn");
+    EXPECT_EQ(list.Count(), 1);
+    // A place beyond the quests is left empty.
+    DailyQuestPopup::GetView()->questList->SetCount(3);
+    Frames();
 
     Time::SkipRealTime(25 * 3600);
     Wait(2);

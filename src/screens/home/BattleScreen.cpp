@@ -46,8 +46,9 @@ void BattleScreen::OnOpenSettingBtn() {
     SettingPopup::OpenViewAsync(&SettingPopup::ShowViews);
 }
 
-void BattleScreen::OnCharacterDead(BaseCharacter&) {
-    // Every death counts, a soldier's too.
+void BattleScreen::OnCharacterDead(BaseCharacter& character) {
+    // The gauge measures the wave's enemies: a fallen soldier would fill it before the wave is won.
+    if (character.Team() != TeamId::Enemy) return;
     ++_countEnemies;
     UpdateWaveProgress();
 }
@@ -59,8 +60,9 @@ void BattleScreen::RefreshWaveSoon() {
 
 void BattleScreen::RefreshWave() {
     const BattleController& battle = BattleController::Instance();
-    // Past the last wave the number runs on, one beyond the total, behind the result.
-    waveText->SetText(fmt::format("Wave {}/{}", battle.CurrentWave(), battle.TotalWave()));
+    // Once the last wave is won the number stays at the total, rather than read one past it behind the result.
+    waveText->SetText(
+        fmt::format("Wave {}/{}", std::min(battle.CurrentWave(), battle.TotalWave()), battle.TotalWave()));
     _countEnemies = 0;
     UpdateWaveProgress();
 }

@@ -36,8 +36,8 @@ void WaitBattleScreen::SetRewardText() {
     const int position = PlayerModel::ProgressData().CurrentAmount();
     const SOCampaign& campaign = *SOCampaign::Instance();
     const SOEnemyData& enemies = *SOEnemyData::Instance();
-    // By the map, where the result pays by the campaign position: the two agree on the first map only.
-    const BattleReward reward = SOBattleData::Instance()->GetRewardBattle(map, 0, true);
+    // Keyed as the result pays it, by the campaign position, so the preview promises what a win brings.
+    const BattleReward reward = SOBattleData::Instance()->GetRewardBattle(position, 0, true);
 
     levelText->SetText(fmt::format("{}. {}", map + 1, enemies.GetNameMap(map)));
     rewardText->SetText(fmt::format("<sprite=1>{} <sprite=0>{}", reward.diamonds, reward.greenCoins));

@@ -29,8 +29,7 @@ void DailyQuestPopup::Awake() {
     closeBtn->onClick.AddListener(this, &DailyQuestPopup::OnCloseBtnClick);
     dailyBtn->onClick.AddListener(this, &DailyQuestPopup::OnDailyQuestBtnClick);
     weeklyBtn->onClick.AddListener(this, &DailyQuestPopup::OnWeeklyQuestBtnClick);
-    // As many rows as the tab shown now has quests, for good: the other tab shows as many of its own.
-    questList->Init(CountItem(), std::bind_front(&DailyQuestPopup::OnGetItemByIndex, this));
+    questList->Init(0, std::bind_front(&DailyQuestPopup::OnGetItemByIndex, this));
 }
 
 void DailyQuestPopup::OnEnable() {
@@ -48,7 +47,8 @@ Object* DailyQuestPopup::OnGetItemByIndex(ScrollList& list, int index) {
 void DailyQuestPopup::OnUpdateDailyQuest() {
     const SODailyQuestData& data = *SODailyQuestData::Instance();
     _quests = _isShowWeeklyQuest ? data.GetSortedWeeklyQuests() : data.GetSortedDailyQuests();
-    questList->RefreshShownRows();
+    // As many rows as the tab shown has quests, so that a longer list on the other tab loses none.
+    questList->SetCount(CountItem());
 }
 
 void DailyQuestPopup::ShowTab(bool weekly) {
