@@ -4,7 +4,6 @@
 #include "currency/CurrencyController.h"
 #include "data/quest/SODailyQuestData.h"
 #include "screens/popups/ResultBattlePopup.h"
-#include "screens/popups/SettingPopup.h"
 #include "tutorial/TutorialController.h"
 
 namespace tuskwatch {
@@ -18,8 +17,6 @@ public:
     }
 
     void ShowResult(bool isWin, int wavesCleared) override {
-        // A fight goes on behind the settings, which would otherwise still offer to end it once the player is home.
-        SettingPopup::CloseView();
         ResultBattlePopup::Show(isWin, wavesCleared);
     }
 
