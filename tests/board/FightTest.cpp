@@ -1,5 +1,4 @@
 #include "BoardTest.h"
-#include "audio/AudioManager.h"
 #include "battle/SpawnObjInBattle.h"
 #include "battle/unit/BaseCharacter.h"
 #include "board/skills/LightningEffectRenderer.h"
@@ -279,8 +278,6 @@ TEST_P(FightEndTest, NothingOfAFightGoesOn) {
     Begin();
     Dummies({{0, 6}, {2, 7}, {-2, 7}});
     Fire(kUpLeft);
-    // Later, or the same sound would not begin twice.
-    Wait(AudioManager::kRepeatSeconds + 0.02f);
     Fire(kUpRight);
     ASSERT_TRUE(WaitUntil([] { return PoisonSounds() == 2; }));
     for (const Vec2Int cell : {kDown, kUp, kDownLeft}) Fire(cell);
