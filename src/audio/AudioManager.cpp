@@ -1,11 +1,8 @@
 #include "audio/AudioManager.h"
 
-#include <numbers>
-
 #include "data/BattleStatus.h"
 #include "data/model/GameSettingsModel.h"
 #include "engine/scene/Fields.h"
-#include "engine/sound/Sound.h"
 
 namespace tuskwatch {
 
@@ -21,27 +18,11 @@ bool IsMusicOn() {
 
 }  // namespace
 
-void SoundHandle::Stop() const {
-    AudioManager* manager = _source ? AudioManager::Existing() : nullptr;
-    if (!manager || manager->_latestRequests[_source] != _request) return;
-    ++manager->_latestRequests[_source];
-    _source->Stop();
-    AudioManager::ReleaseBusy(_source);
-}
-
-SoundHandle AudioManager::PlayAudio(AudioClipType type) {
-    AudioInfoWithType* row = IsSoundOn() ? Instance().FindRow(type) : nullptr;
-    if (!row) return {};
-    const double now = Sound::Get().Now();
-    std::unordered_map<AudioClipType, double>& begunAt = Instance()._begunAt;
-    if (const auto begun = begunAt.find(type); begun != begunAt.end() && now - begun->second < kRepeatSeconds)
-        return {};
-    begunAt[type] = now;
-    SoundHandle sound;
-    sound._source = GetSource();
-    row->PlayClip(sound._source);
-    sound._request = Instance()._latestRequests[sound._source];
-    return sound;
+void AudioManager::PlayAudio(AudioClipType type) {
+    if (type == AudioClipType::None || !IsSoundOn()) return;
+    AudioSource* source = GetSource();
+    AudioInfoWithType* row = source ? Instance().FindRow(type) : nullptr;
+    if (row && !row->clipReferences.empty()) row->PlayClip(source);
 }
 
 void AudioManager::PlayAudio(BaseAudio& clip) {
@@ -57,9 +38,7 @@ void AudioManager::PlayMusic(AudioClipType type) {
     if (!IsMusicOn()) return;
     AudioManager& self = Instance();
     AudioInfoWithType* row = self.FindRow(type);
-    if (!row || row->clipReferences.empty()) return;
-    self.HandOver();
-    row->PlayClip(self.musicSource, true);
+    if (row && !row->clipReferences.empty()) row->PlayClip(self.musicSource, true);
 }
 
 void AudioManager::StopMusic() {
@@ -68,18 +47,6 @@ void AudioManager::StopMusic() {
     ++self->_latestRequests[self->musicSource];  // A tune that is still loading must not begin.
     self->musicSource->Stop();
     self->musicSource->SetClip(nullptr);
-    if (AudioSource* fading = self->_fadingMusic) {
-        fading->Stop();
-        fading->SetClip(nullptr);
-    }
-}
-
-float AudioManager::FadeIn(double seconds) {
-    return static_cast<float>(std::sin(std::clamp(seconds / kCrossfadeSeconds, 0.0, 1.0) * std::numbers::pi / 2));
-}
-
-float AudioManager::FadeOut(double seconds) {
-    return static_cast<float>(std::cos(std::clamp(seconds / kCrossfadeSeconds, 0.0, 1.0) * std::numbers::pi / 2));
 }
 
 AudioSource* AudioManager::GetSource() {
@@ -111,7 +78,7 @@ void AudioManager::PlayWhenLoaded(AudioSource& on, const Async<const AudioClip*>
     load.OnCompleted([=](const Async<const AudioClip*>& loaded) {
         if (!self || !source || self->_latestRequests[source] != request) return;
         source->SetClip(loaded.Result());
-        source->SetVolume(source == self->musicSource ? volume * self->BeginMusic(volume) : volume);
+        source->SetVolume(volume);
         source->SetLoop(loop);
         source->Play();
         self->StartRoutine(ReleaseBusyNextFrame(source));
@@ -146,8 +113,8 @@ void AudioManager::OnEnable() {
 
 void AudioManager::Start() {
     while (std::ssize(_sources) < std::max(1, maxSource / 2)) AddSource();
-    if (musicSource) _fadingMusic = &musicSource->GetObject().AddComponent<AudioSource>();
-    OnMusicSwitch(IsMusicOn());
+    PlayStateMusic();
+    if (musicSource && !IsMusicOn()) musicSource->SetMute(true);
 }
 
 AudioInfoWithType* AudioManager::FindRow(AudioClipType type) {
@@ -160,48 +127,17 @@ AudioSource& AudioManager::AddSource() {
 }
 
 void AudioManager::OnMusicSwitch(bool isOn) {
-    for (AudioSource* source : {musicSource.Get(), _fadingMusic.Get()}) {
-        if (source) source->SetMute(!isOn);
+    if (musicSource) musicSource->SetMute(!isOn);
+    if (isOn) {
+        PlayStateMusic();
+    } else {
+        StopMusic();
     }
-    if (!isOn) return StopMusic();
+}
+
+void AudioManager::PlayStateMusic() {
     const bool inBattle = BattleStatus::Current().state != BattleState::None;
     PlayMusic(inBattle ? AudioClipType::BGM_BattleScreen : AudioClipType::BGM_HomeScreen);
-}
-
-void AudioManager::HandOver() {
-    // Nothing sounds, or the tune that is to fade in still loads and gives way to this one.
-    if (!musicSource || !_fadingMusic || !musicSource->IsPlaying()) return;
-    // A third tune within one crossfade: the oldest goes at once.
-    _fadingMusic->Stop();
-    std::swap(musicSource, _fadingMusic);
-    _fadingVolume = _fadingMusic->Volume();
-    _fadeBegan.reset();
-    if (!_crossfade.IsRunning()) _crossfade = StartRoutine(Crossfade());
-}
-
-float AudioManager::BeginMusic(float volume) {
-    _musicVolume = volume;
-    if (!_fadingMusic || !_fadingMusic->IsPlaying()) return 1;
-    _fadeBegan = Sound::Get().Now();
-    return FadeIn(0);
-}
-
-Routine AudioManager::Crossfade() {
-    // The clock stands still in a pause, and so does the fade.
-    while (_fadingMusic && _fadingMusic->IsPlaying()) {
-        const double seconds = _fadeBegan ? Sound::Get().Now() - *_fadeBegan : 0;
-        if (seconds >= kCrossfadeSeconds) break;
-        if (_fadeBegan) {
-            _fadingMusic->SetVolume(_fadingVolume * FadeOut(seconds));
-            if (musicSource->IsPlaying()) musicSource->SetVolume(_musicVolume * FadeIn(seconds));
-        }
-        co_await NextFrame{};
-    }
-    if (_fadingMusic) {
-        _fadingMusic->Stop();
-        _fadingMusic->SetClip(nullptr);
-    }
-    if (musicSource && musicSource->IsPlaying()) musicSource->SetVolume(_musicVolume);
 }
 
 }  // namespace tuskwatch

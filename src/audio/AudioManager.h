@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "audio/SoundHandle.h"
 #include "audio/Sounds.h"
 #include "core/singleton/MonoSingleton.h"
 
@@ -17,24 +15,14 @@ public:
     Ref<AudioSource> musicSource;
     std::vector<AudioInfoWithType> audioInfos;  ///< the sound table
     int maxSource = 16;                         ///< the most effects that sound at once
-    /// A sound id that began less than this long ago does not begin again: copies that start together only add up
-    /// to one louder sound, which may clip, and take the voices of others.
-    static constexpr double kRepeatSeconds = 0.05;
-    /// A change of tune takes this long: the tune that sounds fades out while the new one fades in.
-    static constexpr double kCrossfadeSeconds = 0.75;
 
-    /// Nothing when the same id began within `kRepeatSeconds`.
-    static SoundHandle PlayAudio(AudioClipType type);
+    static void PlayAudio(AudioClipType type);
     static void PlayAudio(BaseAudio& clip);
+    /// Stops the source that the id's row played on last, whatever that plays by now.
     static void StopAudio(AudioClipType type);
-    /// From its beginning, also when it is playing already; whatever tune sounds crossfades into it.
+    /// On the music source, from the beginning of one of its clips, also when it is playing already.
     static void PlayMusic(AudioClipType type);
-    /// At once, the tune that fades out as well.
     static void StopMusic();
-    /// The loudness of the tune that fades in, and of the one that fades out, that long after the new one began, of
-    /// their own. Together they sound as loud all through, since the two tunes have nothing in common.
-    static float FadeIn(double seconds);
-    static float FadeOut(double seconds);
 
     /// An effect source that is neither playing nor busy; null when the pool is full and all are taken.
     static AudioSource* GetSource();
@@ -52,26 +40,15 @@ public:
     void Start() override;
 
 private:
-    friend class SoundHandle;
-
     AudioInfoWithType* FindRow(AudioClipType type);
     AudioSource& AddSource();
     void OnMusicSwitch(bool isOn);
-    /// When a tune sounds, its source becomes the one that fades out, and the other one the music source.
-    void HandOver();
-    /// The share of its loudness with which the music source begins a clip.
-    float BeginMusic(float volume);
-    Routine Crossfade();
+    /// The home's tune without a battle, else the battle's.
+    static void PlayStateMusic();
 
     std::vector<Ref<AudioSource>> _sources;
     std::unordered_set<const AudioSource*> _busySources;
     std::unordered_map<const AudioSource*, int> _latestRequests;
-    std::unordered_map<AudioClipType, double> _begunAt;  ///< on the clock of `Sound`
-    Ref<AudioSource> _fadingMusic;                       ///< beside the music source
-    float _fadingVolume = 0;                             ///< of the tune that fades out, when it began to
-    float _musicVolume = 1;                              ///< of the tune that fades in, once faded in
-    std::optional<double> _fadeBegan;                    ///< once the new tune began, on the clock of `Sound`
-    RoutineHandle _crossfade;
 };
 
 }  // namespace tuskwatch

@@ -24,6 +24,7 @@ void SoundSettings::Describe(Fields& fields) {
 }
 
 void AudioInfoWithType::PlayClip(AudioSource* source, std::optional<bool> forceLoop) {
+    if (!source) return;
     // Not the generator of the rules: the sound switch must not change a battle's outcome.
     const AudioClipReference* clip = GameExtension::GetRandom(clipReferences, Random::Cosmetic());
     if (clip) Play(*clip, source, forceLoop.value_or(isLoop));

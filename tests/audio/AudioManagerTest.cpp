@@ -4,7 +4,7 @@
 
 #include "data/model/GameSettingsModel.h"
 #include "engine/base/Random.h"
-#include "engine/platform/Application.h"
+#include "engine/sound/Sound.h"
 #include "support/DataTest.h"
 
 namespace tuskwatch {
@@ -12,6 +12,17 @@ namespace tuskwatch {
 namespace {
 
 using enum AudioClipType;
+using ::testing::_;
+using ::testing::Property;
+using ::testing::Return;
+using ::testing::StartsWith;
+
+class MockOutput : public SoundOutput {
+public:
+    MOCK_METHOD(int, Play, (const AudioClip&, float, bool), (override));
+    MOCK_METHOD(void, SetVolume, (int, float), (override));
+    MOCK_METHOD(void, Stop, (int), (override));
+};
 
 class AudioManagerTest : public DataTest {
 protected:
@@ -26,14 +37,6 @@ protected:
         return AudioManager::Instance().GetObject().GetComponents<AudioSource>();
     }
     static auto Playing() { return std::ranges::count_if(Sources(), &AudioSource::IsPlaying); }
-    /// The music source's partner: the source of the tune that fades out.
-    static AudioSource& Fading() {
-        const AudioSource* music = AudioManager::Instance().musicSource;
-        for (AudioSource* source : music->GetObject().GetComponents<AudioSource>()) {
-            if (source != music) return *source;
-        }
-        throw std::logic_error("no second music source");
-    }
     static std::string KeyOf(const AudioSource& source) {
         return source.IsPlaying() && source.Clip() ? source.Clip()->Key() : "";
     }
@@ -46,19 +49,17 @@ protected:
 TEST_F(AudioManagerTest, EffectsTakeASourceEachUpToTheLimitEvenWhileLoading) {
     EXPECT_EQ(Sources().size(), 8u);
     Random untouched = Random::Shared();
-    // Seventeen different ones, since the same one does not begin twice at once.
-    std::vector<AudioClipType> effects{Skill_Poison_Area};
-    for (const AudioClipType type : ValuesOf<AudioClipType>()) {
-        if (std::ssize(effects) < 17 && type > BGM_HomeScreen && type != Skill_Poison_Area && type != Click)
-            effects.push_back(type);
-    }
-    ASSERT_EQ(effects.size(), 17u);
-    for (const AudioClipType type : effects) AudioManager::PlayAudio(type);
+    for (int effect = 0; effect < 8; ++effect) AudioManager::PlayAudio(Melee);
+    EXPECT_EQ(Sources().size(), 8u);
+    AudioManager::PlayAudio(Melee);
+    EXPECT_EQ(Sources().size(), 9u);
+    for (int effect = 9; effect < 17; ++effect) AudioManager::PlayAudio(Melee);
+    EXPECT_EQ(Playing(), 0) << "all still load";
     Frames(2);
     EXPECT_EQ(Playing(), 16);
     EXPECT_EQ(Sources().size(), 16u);
 
-    AudioManager::StopAudio(Skill_Poison_Area);
+    AudioManager::StopAudio(Melee);
     EXPECT_EQ(Playing(), 15);
     AudioManager::PlayAudio(None);
     GameSettingsModel::Instance().IsSoundOn.SetValue(false);
@@ -71,19 +72,37 @@ TEST_F(AudioManagerTest, EffectsTakeASourceEachUpToTheLimitEvenWhileLoading) {
     EXPECT_EQ(Random::Shared().Next(), untouched.Next());
 }
 
-TEST_F(AudioManagerTest, TheSameSoundBeginsOnceAtATime) {
-    const SoundHandle first = AudioManager::PlayAudio(Skill_Poison_Area);
-    AudioManager::PlayAudio(Skill_Poison_Area).Stop();
+TEST_F(AudioManagerTest, TwoClicksInOneFrameSoundOnTwoSources) {
+    AudioManager::PlayAudio(Click);
+    AudioManager::PlayAudio(Click);
+    EXPECT_EQ(Playing(), 0) << "the clip still loads";
     Frames(2);
-    EXPECT_EQ(Playing(), 1);
+    std::vector<std::string> keys;
+    for (const AudioSource* source : Sources()) keys.push_back(KeyOf(*source));
+    EXPECT_EQ(std::ranges::count_if(keys, [](const std::string& key) { return key.starts_with("sound/click"); }), 2);
+}
+
+TEST_F(AudioManagerTest, StopAudioStopsTheSourceItsRowPlayedOnLastWhateverThatPlaysNow) {
+    const std::string poison = "sound/skill_poison_area";
+    AudioManager::PlayAudio(Skill_Poison_Area);
     AudioManager::PlayAudio(Skill_Poison_Area);
     Frames(2);
-    EXPECT_EQ(Playing(), 1);
-    AudioManager::PlayAudio(Skill_Poison_Area);
+    const std::vector<AudioSource*> pool = Sources();
+    ASSERT_EQ(KeyOf(*pool[0]), poison);
+    ASSERT_EQ(KeyOf(*pool[1]), poison);
+
+    AudioManager::StopAudio(Skill_Poison_Area);
+    EXPECT_EQ(KeyOf(*pool[1]), "");
+    EXPECT_EQ(KeyOf(*pool[0]), poison) << "the one that began before goes on";
+    AudioManager::StopAudio(Skill_Poison_Area);
+    EXPECT_EQ(KeyOf(*pool[0]), poison) << "its last source is silent";
+
+    AudioManager::PlayAudio(Click);
     Frames(2);
-    EXPECT_EQ(Playing(), 2);
-    first.Stop();
-    EXPECT_EQ(Playing(), 1);
+    ASSERT_THAT(KeyOf(*pool[1]), StartsWith("sound/click"));
+    AudioManager::StopAudio(Skill_Poison_Area);
+    EXPECT_EQ(KeyOf(*pool[1]), "");
+    EXPECT_EQ(KeyOf(*pool[0]), poison);
 }
 
 TEST_F(AudioManagerTest, AClipThatCannotBeLoadedFreesItsSource) {
@@ -111,73 +130,55 @@ TEST_F(AudioManagerTest, MusicFollowsTheSwitchTheBattleAndTheLatestRequest) {
     EXPECT_EQ(Music(), "sound/bgm_battlescreen");
 }
 
-TEST_F(AudioManagerTest, TheCrossfadeKeepsTheLoudnessAndEndsWithTheNewTuneAlone) {
-    constexpr double kEnd = AudioManager::kCrossfadeSeconds;
-    constexpr int kSteps = 20;
-    float lastIn = 0;
-    float lastOut = 1;
-    for (int step = 0; step <= kSteps; ++step) {
-        const double seconds = kEnd * step / kSteps;
-        const float in = AudioManager::FadeIn(seconds);
-        const float out = AudioManager::FadeOut(seconds);
-        EXPECT_NEAR(in * in + out * out, 1, 1e-5f) << seconds;
-        EXPECT_GE(in, lastIn) << seconds;
-        EXPECT_LE(out, lastOut) << seconds;
-        lastIn = in;
-        lastOut = out;
+TEST_F(AudioManagerTest, EachTuneBeginsFromItsStartOnTheOneMusicSourceAtItsFullVolume) {
+    const auto tune = [](const std::string& key) { return Property(&AudioClip::Key, key); };
+    ::testing::StrictMock<MockOutput> output;
+    {
+        const ::testing::InSequence inOrder;
+        EXPECT_CALL(output, Play(tune("sound/bgm_homescreen"), 1.0f, true)).WillOnce(Return(1));
+        EXPECT_CALL(output, Stop(1));
+        EXPECT_CALL(output, Play(tune("sound/bgm_battlescreen"), 1.0f, true)).WillOnce(Return(2));
+        EXPECT_CALL(output, Stop(2));
+        EXPECT_CALL(output, Play(tune("sound/bgm_battlescreen"), 1.0f, true)).WillOnce(Return(3));
+        EXPECT_CALL(output, Stop(3));
+        EXPECT_CALL(output, Play(tune("sound/bgm_homescreen"), 1.0f, true)).WillOnce(Return(4));
+        EXPECT_CALL(output, Stop(4));
     }
-    EXPECT_EQ(AudioManager::FadeIn(0), 0);
-    EXPECT_EQ(AudioManager::FadeOut(0), 1);
-    EXPECT_FLOAT_EQ(AudioManager::FadeIn(kEnd), 1);
-    EXPECT_NEAR(AudioManager::FadeOut(kEnd), 0, 1e-6f);
-    EXPECT_FLOAT_EQ(AudioManager::FadeIn(3 * kEnd), 1);
-}
+    // Set again as it is, never faded.
+    EXPECT_CALL(output, SetVolume(_, 1.0f)).Times(::testing::AnyNumber());
+    Sound::Get().SetOutput(&output);
+    AudioSource& music = *AudioManager::Instance().musicSource;
 
-TEST_F(AudioManagerTest, AChangeOfTuneFadesTheOldOneOutWhileTheNewOneFadesInAndHoldsInAPause) {
-    ASSERT_EQ(Music(), "sound/bgm_homescreen");
-    AudioManager::PlayMusic(BGM_BattleScreen);
-    Frames(2);
-    EXPECT_EQ(Music(), "sound/bgm_battlescreen");
-    EXPECT_EQ(KeyOf(Fading()), "sound/bgm_homescreen");
-    EXPECT_LT(AudioManager::Instance().musicSource->Volume(), 0.2f);
-    EXPECT_GT(Fading().Volume(), 0.9f);
-
-    Wait(static_cast<float>(AudioManager::kCrossfadeSeconds / 2));
-    const float in = AudioManager::Instance().musicSource->Volume();
-    const float out = Fading().Volume();
-    EXPECT_NEAR(in * in + out * out, 1, 0.02f);
-    EXPECT_GT(in, 0.4f);
-    EXPECT_GT(out, 0.4f);
-
-    Application::Get().Pause();
-    Application::Get().Resume(60);
-    Frames(2);
-    EXPECT_NEAR(AudioManager::Instance().musicSource->Volume(), in, 0.05f);
-    EXPECT_EQ(KeyOf(Fading()), "sound/bgm_homescreen");
-
-    Wait(static_cast<float>(AudioManager::kCrossfadeSeconds));
-    EXPECT_EQ(Music(), "sound/bgm_battlescreen");
-    EXPECT_EQ(AudioManager::Instance().musicSource->Volume(), 1);
-    EXPECT_EQ(KeyOf(Fading()), "");
-}
-
-TEST_F(AudioManagerTest, TheMusicSwitchSilencesBothTunesOfACrossfadeForGood) {
-    AudioManager::PlayMusic(BGM_BattleScreen);
-    Frames(2);
-    ASSERT_EQ(KeyOf(Fading()), "sound/bgm_homescreen");
-    GameSettingsModel::Instance().IsMusicOn.SetValue(false);
-    EXPECT_EQ(KeyOf(*AudioManager::Instance().musicSource), "");
-    EXPECT_EQ(KeyOf(Fading()), "");
+    // The home's tune plays already, and starts again.
     AudioManager::PlayMusic(BGM_HomeScreen);
-    Wait(static_cast<float>(AudioManager::kCrossfadeSeconds * 2));
-    EXPECT_EQ(KeyOf(*AudioManager::Instance().musicSource), "");
-    EXPECT_EQ(KeyOf(Fading()), "");
-
-    // Back on, the tune begins at once and at full loudness: there is nothing to fade from.
-    GameSettingsModel::Instance().IsMusicOn.SetValue(true);
+    AudioManager::PlayMusic(BGM_BattleScreen);
     Frames(2);
+    EXPECT_EQ(Music(), "sound/bgm_battlescreen");
+    AudioManager::PlayMusic(BGM_BattleScreen);
+    Wait(1);
+    AudioManager::PlayMusic(BGM_HomeScreen);
     EXPECT_EQ(Music(), "sound/bgm_homescreen");
-    EXPECT_EQ(AudioManager::Instance().musicSource->Volume(), 1);
+    EXPECT_EQ(music.Volume(), 1);
+    EXPECT_EQ(music.GetObject().GetComponents<AudioSource>().size(), 1u);
+    AudioManager::StopMusic();
+    Sound::Get().SetOutput(nullptr);
+}
+
+TEST_F(AudioManagerTest, TheMusicSwitchMutesAndStopsTheTuneAndOnAgainStartsTheOneOfTheBattleState) {
+    AudioSource& music = *AudioManager::Instance().musicSource;
+    ASSERT_EQ(Music(), "sound/bgm_homescreen");
+    GameSettingsModel::Instance().IsMusicOn.SetValue(false);
+    EXPECT_TRUE(music.IsMuted());
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_FALSE(music.Clip());
+    AudioManager::PlayMusic(BGM_HomeScreen);
+    Frames(2);
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_TRUE(music.IsMuted());
+
+    GameSettingsModel::Instance().IsMusicOn.SetValue(true);
+    EXPECT_FALSE(music.IsMuted());
+    EXPECT_EQ(Music(), "sound/bgm_homescreen");
 }
 
 }  // namespace

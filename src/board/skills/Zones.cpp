@@ -54,8 +54,7 @@ void MudZone::OnEnable() {
 }
 
 void PoisonZone::Init() {
-    _sound.Stop();
-    _sound = AudioManager::PlayAudio(AudioClipType::Skill_Poison_Area);
+    AudioManager::PlayAudio(AudioClipType::Skill_Poison_Area);
     MudZone::Init();
 }
 
@@ -70,7 +69,7 @@ void PoisonZone::Describe(Fields& fields) {
 }
 
 void PoisonZone::OnDisable() {
-    _sound.Stop();
+    AudioManager::StopAudio(AudioClipType::Skill_Poison_Area);
 }
 
 }  // namespace tuskwatch

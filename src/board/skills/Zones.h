@@ -1,6 +1,5 @@
 #pragma once
 
-#include "audio/SoundHandle.h"
 #include "board/skills/SkillDamage.h"
 #include "engine/scene/Component.h"
 
@@ -41,13 +40,11 @@ public:
 
     void Init() override;
     void Describe(Fields& fields) override;
+    /// Stops the bubbling that began last, which is another zone's when they overlap.
     void OnDisable() override;
 
 protected:
     void Affect(BaseCharacter& enemy) override;
-
-private:
-    SoundHandle _sound;  ///< its own, so that zones which overlap each stop theirs
 };
 
 }  // namespace tuskwatch

@@ -11,7 +11,7 @@
 #include "engine/platform/QuietLibraries.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/sound/Limiter.h"
-#include "engine/sound/TuneMixer.h"
+#include "engine/sound/TuneStream.h"
 
 namespace tuskwatch {
 
@@ -36,14 +36,14 @@ SDL_RWops* StreamOf(const std::string& bytes) {
 
 struct Speaker::Mixer {
     Mixer() {
-        // The mix begins with the tunes, which the mixer leaves to us, and ends with the limiter.
-        const auto stream = [](void* tunes, Uint8* mix, int bytes) {
-            static_cast<TuneMixer*>(tunes)->Mix({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
+        // The mix begins with the tune, which the mixer leaves to us, and ends with the limiter.
+        const auto stream = [](void* tune, Uint8* mix, int bytes) {
+            static_cast<TuneStream*>(tune)->Mix({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
         };
         const auto limit = [](void* limiter, Uint8* mix, int bytes) {
             static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
         };
-        Mix_HookMusic(stream, &tunes);
+        Mix_HookMusic(stream, &tune);
         Mix_SetPostMix(limit, &limiter);
     }
 
@@ -70,7 +70,7 @@ struct Speaker::Mixer {
     }
 
     Limiter limiter{kSampleRate};  ///< the audio thread's
-    TuneMixer tunes{kSampleRate};
+    TuneStream tune{kSampleRate};
     std::map<std::string, Mix_Chunk*> decoded;
     std::array<int, kChannels> voices{};  ///< the last on each channel
 };
@@ -99,24 +99,24 @@ Speaker::~Speaker() {
 int Speaker::Play(const AudioClip& clip, float volume, bool loop) {
     const int voice = ++_lastVoice;
     // A tune is streamed; what it cannot stream is decoded whole, as a short clip is.
-    if (clip.Length() < kShortestTuneSeconds || !_mixer->tunes.Play(voice, clip.Bytes(), volume, loop)) {
+    if (clip.Length() < kShortestTuneSeconds || !_mixer->tune.Play(voice, clip.Bytes(), volume, loop)) {
         _mixer->PlayShort(voice, clip, volume, loop);
     }
     return voice;
 }
 
 void Speaker::SetVolume(int voice, float volume) {
-    _mixer->tunes.SetVolume(voice, volume);
+    _mixer->tune.SetVolume(voice, volume);
     if (const auto channel = _mixer->ChannelOf(voice)) Mix_Volume(*channel, Level(volume));
 }
 
 void Speaker::Stop(int voice) {
-    _mixer->tunes.Stop(voice);
+    _mixer->tune.Stop(voice);
     if (const auto channel = _mixer->ChannelOf(voice)) Mix_FadeOutChannel(*channel, kStopFadeMilliseconds);
 }
 
 void Speaker::SetPaused(bool paused) {
-    _mixer->tunes.SetPaused(paused);
+    _mixer->tune.SetPaused(paused);
     if (paused) {
         Mix_Pause(-1);
     } else {

@@ -6,8 +6,8 @@
 
 namespace tuskwatch {
 
-/// The sound device. Short clips are decoded when first played and kept; tunes are decoded as they play, any number
-/// at once.
+/// The sound device. Short clips are decoded when first played and kept; a tune is decoded as it plays, one at a time:
+/// a tune that begins takes the place of the one before.
 class Speaker final : public SoundOutput {
 public:
     /// Null when the machine has no sound device.
