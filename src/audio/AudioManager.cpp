@@ -18,11 +18,24 @@ bool IsMusicOn() {
 
 }  // namespace
 
-void AudioManager::PlayAudio(AudioClipType type) {
-    if (type == AudioClipType::None || !IsSoundOn()) return;
+void SoundHandle::Stop() const {
+    AudioManager* manager = _source ? AudioManager::Existing() : nullptr;
+    if (!manager || manager->_latestRequests[_source] != _request) return;
+    ++manager->_latestRequests[_source];
+    _source->Stop();
+    AudioManager::ReleaseBusy(_source);
+}
+
+SoundHandle AudioManager::PlayAudio(AudioClipType type) {
+    if (type == AudioClipType::None || !IsSoundOn()) return {};
     AudioSource* source = GetSource();
     AudioInfoWithType* row = source ? Instance().FindRow(type) : nullptr;
-    if (row && !row->clipReferences.empty()) row->PlayClip(source);
+    if (!row || row->clipReferences.empty()) return {};
+    row->PlayClip(source);
+    SoundHandle sound;
+    sound._source = source;
+    sound._request = Instance()._latestRequests[source];
+    return sound;
 }
 
 void AudioManager::PlayAudio(BaseAudio& clip) {

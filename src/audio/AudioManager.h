@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "audio/SoundHandle.h"
 #include "audio/Sounds.h"
 #include "core/singleton/MonoSingleton.h"
 
@@ -16,7 +17,8 @@ public:
     std::vector<AudioInfoWithType> audioInfos;  ///< the sound table
     int maxSource = 16;                         ///< the most effects that sound at once
 
-    static void PlayAudio(AudioClipType type);
+    /// The handle ends this one playing and no other: a zone that ends stops its own sound.
+    static SoundHandle PlayAudio(AudioClipType type);
     static void PlayAudio(BaseAudio& clip);
     /// Stops the source that the id's row played on last, whatever that plays by now.
     static void StopAudio(AudioClipType type);
@@ -40,6 +42,8 @@ public:
     void Start() override;
 
 private:
+    friend class SoundHandle;
+
     AudioInfoWithType* FindRow(AudioClipType type);
     AudioSource& AddSource();
     void OnMusicSwitch(bool isOn);

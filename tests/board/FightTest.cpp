@@ -288,9 +288,7 @@ TEST_P(FightEndTest, NothingOfAFightGoesOn) {
     EXPECT_EQ(whirls(), 0);
 
     EXPECT_TRUE(Running<MudZone>().empty());
-    // The zones share one row of the sound table: their end stops the bubbling that began last, and the other one
-    // plays out.
-    EXPECT_EQ(PoisonSounds(), 1);
+    EXPECT_EQ(PoisonSounds(), 0);
     EXPECT_FALSE(hero.IsCoolDown());
     EXPECT_EQ(hero.GaugeValue(), 0);
     Begin();

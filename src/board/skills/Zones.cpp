@@ -54,7 +54,8 @@ void MudZone::OnEnable() {
 }
 
 void PoisonZone::Init() {
-    AudioManager::PlayAudio(AudioClipType::Skill_Poison_Area);
+    _sound.Stop();
+    _sound = AudioManager::PlayAudio(AudioClipType::Skill_Poison_Area);
     MudZone::Init();
 }
 
@@ -69,7 +70,7 @@ void PoisonZone::Describe(Fields& fields) {
 }
 
 void PoisonZone::OnDisable() {
-    AudioManager::StopAudio(AudioClipType::Skill_Poison_Area);
+    _sound.Stop();
 }
 
 }  // namespace tuskwatch

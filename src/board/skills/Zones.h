@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/SoundHandle.h"
 #include "board/skills/SkillDamage.h"
 #include "engine/scene/Component.h"
 
@@ -40,11 +41,13 @@ public:
 
     void Init() override;
     void Describe(Fields& fields) override;
-    /// Stops the bubbling that began last, which is another zone's when they overlap.
     void OnDisable() override;
 
 protected:
     void Affect(BaseCharacter& enemy) override;
+
+private:
+    SoundHandle _sound;  ///< its own, so that zones which overlap each stop theirs
 };
 
 }  // namespace tuskwatch
