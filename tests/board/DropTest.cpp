@@ -280,7 +280,7 @@ TEST_F(DropTest, ARerollTakesAHeldOfferAndLeavesTheNewOnesInTheirSlots) {
     }
 }
 
-TEST_F(DropTest, NothingTakesAPressInAFightUnderAPopupOrOnceTheBattleIsDecided) {
+TEST_F(DropTest, NothingTakesAPressInAFightOrOnceTheBattleIsDecided) {
     const auto lose = [] { BattleController::Instance().CurrentCastle()->TakenDamage(1e9f, nullptr); };
     const auto win = [] {
         const BattleController& battle = BattleController::Instance();
@@ -291,7 +291,6 @@ TEST_F(DropTest, NothingTakesAPressInAFightUnderAPopupOrOnceTheBattleIsDecided) 
         {"lost", [&] { StartEmptyFight(), lose(); }},
         {"won", [&] { StartEmptyFight(), win(); }},
         {"at home", [] { BattleController::SetStateBattle(BattleState::None); }},
-        {"popup", [this] { SetGold(0), player.Tap("rerollBtn"), Wait(0.5f), SetGold(100); }},
     };
     for (const auto& [name, reach] : moments) {
         SCOPED_TRACE(name);
@@ -312,6 +311,26 @@ TEST_F(DropTest, NothingTakesAPressInAFightUnderAPopupOrOnceTheBattleIsDecided) 
             EXPECT_FALSE(isTheShops) << button.name;
         }
     }
+}
+
+TEST_F(DropTest, APopupKeepsTheShopOutOfReachButAPressOnAShapeClosesIt) {
+    BaseShapeOnGrid& token = Put(Melee(), kUp).CurrentShape();
+    SetGold(0);
+    player.Tap("rerollBtn");
+    Wait(0.5f);
+    ASSERT_TRUE(UIPopup::IsPopupOn());
+    for (const Sight::ReachableButton& button : Sight::Buttons()) {
+        EXPECT_NE(button.name, "rerollBtn");
+        EXPECT_NE(button.name, "fightBtn");
+    }
+
+    token.OnPointerDown({});
+    EXPECT_TRUE(token.IsDragging());
+    Wait(1);
+    EXPECT_FALSE(UIPopup::IsPopupOn());
+    player.Release(At(kUp));
+    Wait(0.4f);
+    EXPECT_THAT(Pieces(), testing::ElementsAre(Piece{'m', kUp}));
 }
 
 /// Instructs one offer, and one cell for it.

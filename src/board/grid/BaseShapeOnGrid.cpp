@@ -77,7 +77,9 @@ void BaseShapeOnGrid::SetLocked(bool locked) {
 
 void BaseShapeOnGrid::OnPointerDown(const PointerEvent&) {
     _timeClick = Time::Now();
-    if (!BoardRules::IsBuildingTime() || UIPopup::IsPopupOn() || GridController::Instance().IsDragging()) return;
+    // Outside the time for building a popup may be the battle's result, which must stay.
+    if (!BoardRules::IsBuildingTime() || GridController::Instance().IsDragging()) return;
+    UIPopup::CloseAllPopup();
     if (!_isLockDrag && _isCanDrag && BoardGuide::Current().HaveGearItem(*this)) StartDrag();
 }
 
