@@ -5,7 +5,6 @@
 #include "board/shop/SlotShopItem.h"
 #include "data/items/SOShape.h"
 #include "data/model/PlayerModel.h"
-#include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
@@ -71,11 +70,11 @@ protected:
         return pieces;
     }
 
-    /// Press, move and release in a single frame.
+    /// Press, move and release in three frames: over well before the shape has landed.
     void Flick(Vec2 from, Vec2 to) {
-        Pointer::Get().Down(0, from);
-        Pointer::Get().Up(0, to);
-        Frames();
+        player.Press(from);
+        player.Move(to);
+        player.Release(to);
     }
 
     std::map<char, const SOBaseHexagonItem*> items;
@@ -189,7 +188,7 @@ TEST_F(DropTest, AHeldClockShowsTheWholeBoardAndSharedCellsShowWhoShares) {
     EXPECT_THAT(picturesAt(kDownLeft), testing::ElementsAre(look.activeMulti, look.activeMulti));
 }
 
-TEST_F(DropTest, AHeldClockLetsTheCellsBelowShowWhetherItFits) {
+TEST_F(DropTest, AHeldClockKeepsItsCellsInSightAndTheCellsBelowShowWhetherItFits) {
     Arrange({{'C', kBeside}});
     BaseShapeOnGrid& held = **std::ranges::find_if(
         Grid().ShapeItems(), [](const BaseShapeOnGrid* shape) { return shape->IsClock() && !shape->IsLockDrag(); });
@@ -203,11 +202,39 @@ TEST_F(DropTest, AHeldClockLetsTheCellsBelowShowWhetherItFits) {
     player.Press(At(kBeside));
     player.Move(At({1, 1}));
     Frames(2);
-    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(shown(), 7);
     EXPECT_EQ(below.spriteRenderer->GetSprite(), below.canPlace);
     player.Release(At({1, 1}));
     Wait(0.4f);
     EXPECT_EQ(shown(), 7);
+}
+
+TEST_F(DropTest, AHeldShapeTakesTheBoardsSizeOverItAndLandsWhereItWasLastShown) {
+    const struct {
+        char offer;
+        Vec2Int cell;
+    } holds[] = {{'m', kUp}, {'C', kBeside}};
+    for (const auto& [offer, cell] : holds) {
+        SCOPED_TRACE(offer);
+        BattleController::SetStateBattle(BattleState::None);
+        StartBattle();
+        Shop().SpawnItem({items.at(offer)});
+        SetGold(100);
+        const BaseItem* item = Shop().slotShopItems[0]->Offer();
+        const Transform& held = item->GetTransform();
+        const Vec2 inSlot = held.LocalScale();
+        ASSERT_NE(inSlot, Vec2{1});
+
+        player.Press(AtSlot(0));
+        player.Move(AtSlot(0) - Vec2{0, 20});
+        EXPECT_EQ(held.LocalScale(), inSlot);
+        player.Move(At(cell));
+        EXPECT_EQ(held.LocalScale(), Vec2{1});
+        // Lifted far from there within the frame: what counts is where it was shown, and it lands at its size.
+        player.Release(At({0, 0}));
+        for (int frame = 0; frame < 15; ++frame, Frames()) ASSERT_EQ(held.LocalScale(), Vec2{1}) << frame;
+        EXPECT_EQ(Grid().GetNode(cell)->CurrentBaseItem(), item);
+    }
 }
 
 TEST_F(DropTest, QuickDropsNeverPutTwoTokensOnACell) {
@@ -235,6 +262,7 @@ TEST_F(DropTest, APressOnASecondShapeIsIgnored) {
     player.Press(At(kDown), 1);
     second.OnPointerDown({});
     EXPECT_FALSE(second.IsDragging());
+    player.Move(At(kUpLeft));
     player.Release(At(kUpLeft));
     Wait(0.4f);
     EXPECT_THAT(Pieces(), testing::ElementsAre(Piece{'m', kUpLeft}, Piece{'r', kDown}));
@@ -252,7 +280,7 @@ TEST_F(DropTest, ARerollTakesAHeldOfferAndLeavesTheNewOnesInTheirSlots) {
     }
 }
 
-TEST_F(DropTest, NothingTakesAPressInAFightUnderAPopupOrOnceTheBattleIsDecided) {
+TEST_F(DropTest, NothingTakesAPressInAFightOrOnceTheBattleIsDecided) {
     const auto lose = [] { BattleController::Instance().CurrentCastle()->TakenDamage(1e9f, nullptr); };
     const auto win = [] {
         const BattleController& battle = BattleController::Instance();
@@ -263,7 +291,6 @@ TEST_F(DropTest, NothingTakesAPressInAFightUnderAPopupOrOnceTheBattleIsDecided) 
         {"lost", [&] { StartEmptyFight(), lose(); }},
         {"won", [&] { StartEmptyFight(), win(); }},
         {"at home", [] { BattleController::SetStateBattle(BattleState::None); }},
-        {"popup", [this] { SetGold(0), player.Tap("rerollBtn"), Wait(0.5f), SetGold(100); }},
     };
     for (const auto& [name, reach] : moments) {
         SCOPED_TRACE(name);
@@ -284,6 +311,26 @@ TEST_F(DropTest, NothingTakesAPressInAFightUnderAPopupOrOnceTheBattleIsDecided) 
             EXPECT_FALSE(isTheShops) << button.name;
         }
     }
+}
+
+TEST_F(DropTest, APopupKeepsTheShopOutOfReachButAPressOnAShapeClosesIt) {
+    BaseShapeOnGrid& token = Put(Melee(), kUp).CurrentShape();
+    SetGold(0);
+    player.Tap("rerollBtn");
+    Wait(0.5f);
+    ASSERT_TRUE(UIPopup::IsPopupOn());
+    for (const Sight::ReachableButton& button : Sight::Buttons()) {
+        EXPECT_NE(button.name, "rerollBtn");
+        EXPECT_NE(button.name, "fightBtn");
+    }
+
+    token.OnPointerDown({});
+    EXPECT_TRUE(token.IsDragging());
+    Wait(1);
+    EXPECT_FALSE(UIPopup::IsPopupOn());
+    player.Release(At(kUp));
+    Wait(0.4f);
+    EXPECT_THAT(Pieces(), testing::ElementsAre(Piece{'m', kUp}));
 }
 
 /// Instructs one offer, and one cell for it.

@@ -9,6 +9,7 @@
 #include "data/TimeController.h"
 #include "engine/flow/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -135,6 +136,34 @@ TEST_F(TokenTest, AGaugeReleasesItsWholePartKeepsTheRestAndIgnoresFiringsWhileIt
     Fire(kUp);
     Wait(0.5f);
     EXPECT_EQ(Soldiers(), 5u);
+}
+
+TEST_F(TokenTest, AReleaseEmptiesTheGaugeWhichDrainsFromFullAndShowsTheKeptFractionOnlyAtTheNextFiring) {
+    Melee().spawnRate = 0.6f;
+    Melee().levelUpSpawnRate = {1, 2, 3, 4};
+    Melee().coolDown = 1;
+    const ItemUnit& token = Put<ItemUnit>(Melee(), kUp);
+    const auto shown = [&token] { return token.iconFill->GetMaterial().GetFloat(ShaderProperty::ClipUvUp); };
+    Begin();
+    EXPECT_EQ(shown(), 1);
+
+    Fire(kUp);
+    EXPECT_FLOAT_EQ(shown(), 0.6f);
+    Fire(kUp);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(token.IsCoolDown());
+    EXPECT_NEAR(token.GaugeValue(), 0.2f, 1e-5f);
+    Frames();
+    EXPECT_NEAR(shown(), 1, 0.05f);
+    Wait(0.5f);
+    EXPECT_NEAR(shown(), 0.5f, 0.05f);
+    Wait(0.6f);
+    EXPECT_FALSE(token.IsCoolDown());
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(Soldiers(), 1u);
+
+    Fire(kUp);
+    EXPECT_NEAR(shown(), 0.8f, 1e-5f);
 }
 
 TEST_F(TokenTest, AOneAtATimeTokenIsLockedUntilItsSoldierHasDied) {

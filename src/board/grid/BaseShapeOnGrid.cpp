@@ -17,8 +17,6 @@ namespace tuskwatch {
 namespace {
 
 constexpr float kLandingSeconds = 0.15f;
-/// A token held over the board stands a little proud of the cells, and settles as it lands.
-constexpr float kHeldTokenScale = 1.2f;
 
 }  // namespace
 
@@ -79,7 +77,9 @@ void BaseShapeOnGrid::SetLocked(bool locked) {
 
 void BaseShapeOnGrid::OnPointerDown(const PointerEvent&) {
     _timeClick = Time::Now();
-    if (!BoardRules::IsBuildingTime() || UIPopup::IsPopupOn() || GridController::Instance().IsDragging()) return;
+    // Outside the time for building a popup may be the battle's result, which must stay.
+    if (!BoardRules::IsBuildingTime() || GridController::Instance().IsDragging()) return;
+    UIPopup::CloseAllPopup();
     if (!_isLockDrag && _isCanDrag && BoardGuide::Current().HaveGearItem(*this)) StartDrag();
 }
 
@@ -103,11 +103,9 @@ void BaseShapeOnGrid::Dragging(Vec2 pos) {
     for (GridNode* node : _currentNodesDragging) {
         if (node) node->SetCanPlace(fits);
     }
-    const bool inGrid = IsInGrid();
-    GetTransform().SetLocalScale(inGrid ? Vec2{IsClock() ? 1 : kHeldTokenScale} : _baseScale);
-    if (IsClock()) {
-        for (const NodeOnItem* visual : _nodeOnItems) visual->ShowPicture(!inGrid);
-    }
+    // Over the board at the board's own size; elsewhere at the size it was picked up at.
+    const Vec2 scale = IsInGrid() ? Vec2{1} : _baseScale;
+    if (GetTransform().LocalScale() != scale) GetTransform().SetLocalScale(scale);
 }
 
 bool BaseShapeOnGrid::IsInGrid() const {
@@ -120,7 +118,6 @@ Signal<std::optional<Vec2Int>>& BaseShapeOnGrid::OnTriggerItem() {
 
 void BaseShapeOnGrid::EndDrag() {
     _isDragging = false;
-    for (const NodeOnItem* visual : _nodeOnItems) visual->ShowPicture(true);
     _currentNodesDragging.clear();
     sortingGroup->SetEnabled(false);
     _currentNodeBase = GridController::Instance().WorldToGrid(GetTransform().Position());
@@ -131,7 +128,6 @@ void BaseShapeOnGrid::SlapPos(Vec2 pos) {
         GridNode::OnUpdateGridNode().Dispatch();
         for (NodeOnItem* visual : _nodeOnItems) visual->TriggerEffect();
     });
-    Tweens::Scale(GetTransform(), 1.0f, kLandingSeconds).SetEase(Ease::OutQuad);
 }
 
 void BaseShapeOnGrid::BackToBase() {

@@ -51,8 +51,11 @@ void DragDrop::OnEnable() {
 
 void DragDrop::Update() {
     if (!_currentShape) return;
-    MoveGearItem();  // Also in the frame of the release: a flick lands where the finger lifted.
-    if (!Pointer::WasReleased()) return;
+    if (!Pointer::WasReleased()) {
+        MoveGearItem();
+        return;
+    }
+    // It lands where it was last shown, over the cells that showed whether it fits.
     GridController::Instance().TryPlaceItem(*_currentShape);
     EndDrag();
 }

@@ -69,9 +69,7 @@ void GridNode::UpdateGridNode() {
         hasToken = !shape->IsClock();
         if (hasToken || shape->CurrentNodes().front() == this) _baseItem = &shape->GetBaseItem();
     }
-    // Another shape may land while a clock is held, and the whole board has to stay in view.
-    const BaseShapeOnGrid* held = grid.dragDrop->CurrentShape();
-    ActiveNode(covered || (held && held->IsDragging() && held->IsClock()));
+    ActiveNode(covered);
 }
 
 void GridNode::SetNullShape(const BaseShapeOnGrid& shape) {

@@ -47,18 +47,18 @@ void ItemHaveCoolDown::CoolDown(Action callback) {
     _fillTween = Tweens::Number(*this, 1, 0, Data().coolDown, [this](float left) { ShowGauge(left, coolingColor); });
     _fillTween.SetEase(Ease::Linear).OnComplete([this, callback = std::move(callback)] {
         _isCoolDown = false;
-        ShowGauge(_fillValue, fillingColor);
         if (callback) callback();
     });
 }
 
 void ItemHaveCoolDown::FillValue(const Action& callBack) {
     _fillValue += CurrentSpawnRate();
-    if (_fillValue >= 1) {
-        callBack();
-        _fillValue -= std::floor(_fillValue);
-    }
     ShowGauge(_fillValue, fillingColor);
+    if (_fillValue < 1) return;
+    callBack();
+    // The fraction is kept for the next firing, but the gauge shows it only then.
+    _fillValue -= std::floor(_fillValue);
+    SetFillCoolDown(0);
 }
 
 float ItemHaveCoolDown::CurrentSpawnRate() const {
