@@ -188,7 +188,7 @@ TEST_F(DropTest, AHeldClockShowsTheWholeBoardAndSharedCellsShowWhoShares) {
     EXPECT_THAT(picturesAt(kDownLeft), testing::ElementsAre(look.activeMulti, look.activeMulti));
 }
 
-TEST_F(DropTest, AHeldClockKeepsItsCellsInSightAndTheCellsBelowShowWhetherItFits) {
+TEST_F(DropTest, AHeldClockLetsTheCellsBelowShowWhetherItFits) {
     Arrange({{'C', kBeside}});
     BaseShapeOnGrid& held = **std::ranges::find_if(
         Grid().ShapeItems(), [](const BaseShapeOnGrid* shape) { return shape->IsClock() && !shape->IsLockDrag(); });
@@ -202,7 +202,7 @@ TEST_F(DropTest, AHeldClockKeepsItsCellsInSightAndTheCellsBelowShowWhetherItFits
     player.Press(At(kBeside));
     player.Move(At({1, 1}));
     Frames(2);
-    EXPECT_EQ(shown(), 7);
+    EXPECT_EQ(shown(), 0);
     EXPECT_EQ(below.spriteRenderer->GetSprite(), below.canPlace);
     player.Release(At({1, 1}));
     Wait(0.4f);

@@ -104,8 +104,13 @@ void BaseShapeOnGrid::Dragging(Vec2 pos) {
         if (node) node->SetCanPlace(fits);
     }
     // Over the board at the board's own size; elsewhere at the size it was picked up at.
-    const Vec2 scale = IsInGrid() ? Vec2{1} : _baseScale;
+    const bool inGrid = IsInGrid();
+    const Vec2 scale = inGrid ? Vec2{1} : _baseScale;
     if (GetTransform().LocalScale() != scale) GetTransform().SetLocalScale(scale);
+    // Drawn over the board, a clock's own cells would cover the marks that say whether it fits there.
+    if (IsClock()) {
+        for (const NodeOnItem* visual : _nodeOnItems) visual->ShowPicture(!inGrid);
+    }
 }
 
 bool BaseShapeOnGrid::IsInGrid() const {
@@ -118,6 +123,7 @@ Signal<std::optional<Vec2Int>>& BaseShapeOnGrid::OnTriggerItem() {
 
 void BaseShapeOnGrid::EndDrag() {
     _isDragging = false;
+    for (const NodeOnItem* visual : _nodeOnItems) visual->ShowPicture(true);
     _currentNodesDragging.clear();
     sortingGroup->SetEnabled(false);
     _currentNodeBase = GridController::Instance().WorldToGrid(GetTransform().Position());

@@ -35,6 +35,10 @@ void NodeOnItem::TriggerEffect() {
         .Append(Tweens::Scale(picture, _baseScale, kPopSeconds).SetEase(Ease::OutBack));
 }
 
+void NodeOnItem::ShowPicture(bool shown) const {
+    spriteRenderer->SetEnabled(shown);
+}
+
 void NodeOnItem::OnUpdateGridNode() {
     if (!_isItemClock) return;
     _node = GridController::Instance().GetNode(GetTransform().Position());

@@ -19,6 +19,8 @@ public:
     void InitSprite(const BaseItem& baseItem);
     /// The pop.
     void TriggerEffect();
+    /// A held clock hides its cells over the board, so that the cells below can show where it would land.
+    void ShowPicture(bool shown) const;
 
     void Describe(Fields& fields) override;
     void OnLoaded() override;
