@@ -45,49 +45,37 @@ TEST_F(ShopTest, TheRerollPriceRisesAcrossWavesAndStartsOverWithEachBattle) {
     EXPECT_EQ(Shop().CostReroll(), 5);
 }
 
-TEST_F(ShopTest, AnOfferIsGrabbedAnywhereOnItsFrameAndTheTagsFollowTheGold) {
+TEST_F(ShopTest, AnOfferIsGrabbedByItsOwnCellsAndTheTagsFollowTheGold) {
     SetGold(Melee().cost * 2 - 1);
     const CustomSelectViews& tag = *Shop().slotShopItems[2]->viewPrice;
     EXPECT_TRUE(tag.IsSelect());
+    // The frame's corner is no part of the offer.
     const Vec2 corner{-125, 90};
     Drop(AtSlot(0) + corner, At(kUp) + corner);
+    EXPECT_FALSE(Grid().GetNode(kUp)->CurrentBaseItem());
+    EXPECT_TRUE(Shop().slotShopItems[0]->Offer());
+    Drop(AtSlot(0), At(kUp));
     EXPECT_EQ(&On(kUp).Data(), &Melee());
     EXPECT_FALSE(Shop().slotShopItems[0]->viewPrice->GetObject().IsActive());
     EXPECT_FALSE(tag.IsSelect());
 }
 
-TEST_F(ShopTest, AClocksRingStandsOnItsGroundOnlyWhileTheSlotOffersAClock) {
-    const auto ground = [](int slot) { return Shop().slotShopItems[slot]->clockGround->IsActive(); };
+TEST_F(ShopTest, ABoughtSlotHidesItsPriceAndKeepsItsFrameUntilARollFillsItAgain) {
+    SlotShopItem& slot = *Shop().slotShopItems[0];
+    const auto frame = [](const SOBaseHexagonItem& item) {
+        return SOShape::Instance()->GetSpriteByRarity(item.rarityType);
+    };
     Shop().SpawnItem({&BigClock(), &Melee(), nullptr});
-    EXPECT_TRUE(ground(0));
-    EXPECT_FALSE(ground(1));
-    EXPECT_FALSE(ground(2));
+    EXPECT_EQ(slot.rarityImage->GetSprite(), frame(BigClock()));
 
     SetGold(BigClock().cost);
     Drop(AtSlot(0), At(kBeside));
-    EXPECT_FALSE(ground(0)) << "bought";
-    Shop().SpawnItem({&Melee(), &BigClock(), nullptr});
-    EXPECT_FALSE(ground(0));
-    EXPECT_TRUE(ground(1));
-}
-
-TEST_F(ShopTest, ABoughtSlotLooksEmptyUntilARollFillsItAgain) {
-    SlotShopItem& slot = *Shop().slotShopItems[0];
-    const Sprite* frame = SOShape::Instance()->GetSpriteByRarity(Melee().rarityType);
-    ASSERT_NE(slot.emptySprite, nullptr);
-    ASSERT_NE(slot.emptySprite, frame);
-    Shop().SpawnItem({&Melee(), &Melee(), nullptr});
-    EXPECT_EQ(slot.rarityImage->GetSprite(), frame);
-    EXPECT_FALSE(slot.emptyMark->IsActive());
-    EXPECT_TRUE(Shop().slotShopItems[2]->emptyMark->IsActive());
-
-    SetGold(Melee().cost);
-    Drop(AtSlot(0), At(kUp));
-    EXPECT_EQ(slot.rarityImage->GetSprite(), slot.emptySprite);
-    EXPECT_TRUE(slot.emptyMark->IsActive());
+    EXPECT_EQ(slot.Offer(), nullptr);
+    EXPECT_FALSE(slot.viewPrice->GetObject().IsActive());
+    EXPECT_EQ(slot.rarityImage->GetSprite(), frame(BigClock()));
     Shop().SpawnItem({&Melee(), nullptr, nullptr});
-    EXPECT_EQ(slot.rarityImage->GetSprite(), frame);
-    EXPECT_FALSE(slot.emptyMark->IsActive());
+    EXPECT_EQ(slot.rarityImage->GetSprite(), frame(Melee()));
+    EXPECT_TRUE(slot.viewPrice->GetObject().IsActive());
 }
 
 TEST_F(ShopTest, RollsFollowTheWavesRowAndFallBackToTheFirstHero) {

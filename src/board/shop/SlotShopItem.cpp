@@ -19,12 +19,8 @@ std::string GoldText(int amount) {
 void SlotShopItem::Init(BaseItem* item) {
     _offer = item;
     viewPrice->GetObject().SetActive(item != nullptr);
-    if (clockGround) clockGround->SetActive(item && item->CurrentShape().IsClock());
-    if (emptyMark) emptyMark->SetActive(!item);
-    if (!item) {
-        if (emptySprite) rarityImage->SetSprite(emptySprite);
-        return;
-    }
+    // An empty slot keeps the frame of its last offer.
+    if (!item) return;
     priceText->SetText(GoldText(item->Cost()));
     viewPrice->SetIsSelect(CanBuy());
     rarityImage->SetSprite(SOShape::Instance()->GetSpriteByRarity(item->Data().rarityType));
@@ -40,10 +36,6 @@ bool SlotShopItem::CanBuy() const {
     return _offer && PlayerModel::PlayerGoldCoin().Value() >= _offer->Cost();
 }
 
-void SlotShopItem::OnPointerDown(const PointerEvent& event) {
-    if (_offer) _offer->CurrentShape().OnPointerDown(event);
-}
-
 void SlotShopItem::OnGoldChange() {
     // Outside a battle the rewards change the gold behind the home screens; the next roll sets the tags anew.
     if (_offer && BattleController::StateBattle() != BattleState::None) viewPrice->SetIsSelect(CanBuy());
@@ -53,9 +45,6 @@ void SlotShopItem::Describe(Fields& fields) {
     fields("priceText", priceText);
     fields("viewPrice", viewPrice);
     fields("rarityImage", rarityImage);
-    fields.Optional("clockGround", clockGround);
-    fields("emptySprite", emptySprite);
-    fields.Optional("emptyMark", emptyMark);
 }
 
 void SlotShopItem::OnEnable() {

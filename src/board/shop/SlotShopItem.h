@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 
 namespace tuskwatch {
@@ -10,21 +9,17 @@ namespace tuskwatch {
 class BaseItem;
 class CustomSelectViews;
 class Image;
-class Sprite;
 class Text;
 
 /// An amount of gold as the shop writes it: the number and a coin.
 std::string GoldText(int amount);
 
-/// One slot of the shop: the frame and price tag of an offer. A press anywhere on it picks the offer up.
-class SlotShopItem : public Component, public IPointerDownHandler {
+/// One slot of the shop: the frame and price tag of an offer.
+class SlotShopItem : public Component {
 public:
     Ref<Text> priceText;
     Ref<CustomSelectViews> viewPrice;  ///< selected while the player can afford the offer
     Ref<Image> rarityImage;
-    Ref<Object> clockGround;              ///< shown under a clock's ring; optional
-    const Sprite* emptySprite = nullptr;  ///< the frame of an empty slot; optional
-    Ref<Object> emptyMark;                ///< shown over an empty slot; optional
 
     /// Null empties it.
     void Init(BaseItem* item);
@@ -35,7 +30,6 @@ public:
     BaseItem* Offer() const { return _offer; }
     bool CanBuy() const;
 
-    void OnPointerDown(const PointerEvent& event) override;
     void Describe(Fields& fields) override;
     void OnEnable() override;
 
