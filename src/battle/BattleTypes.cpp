@@ -5,6 +5,7 @@
 #include "battle/CameraController.h"
 #include "battle/SODefeatEnemyQuest.h"
 #include "battle/SpawnObjInBattle.h"
+#include "battle/ViewFitting.h"
 #include "battle/feedback/DamageTextTween.h"
 #include "battle/feedback/EntityFadingOnHit.h"
 #include "battle/feedback/HealthBar.h"
@@ -25,6 +26,7 @@ namespace tuskwatch {
 
 void RegisterBattleTypes(Types& types) {
     types.Add<BattleController, SpawnObjInBattle, CameraController, BaseCastle, SODefeatEnemyQuest>();
+    types.Add<FightViewFit, WaitingViewFit>();
     types.Add<HealthBar, EntityFadingOnHit, DamageTextTween, KeepUnderHud>();
     types.Add<BaseCharacter, PlayerUnit, MammothRider, EnemyUnit, EnemyGlyptodon, EnemyMegalonyx>();
     types.Add<BaseCharacterStateMachine, FsmUpdateManagerJob, CharacterMovementUpdater>();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/BattleController.h"
+#include "battle/CameraController.h"
 #include "board/grid/BaseShapeOnGrid.h"
 #include "board/grid/GridController.h"
 #include "board/items/BaseItem.h"
@@ -15,8 +16,10 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "lab/Follow.h"
 #include "lab/Muster.h"
 #include "support/GameTest.h"
@@ -70,7 +73,10 @@ protected:
             PlayBattle(player, true);
             return true;
         }
-        if (checksTalkBox) ExpectTalkClearOfTheHand();
+        if (checksTalkBox) {
+            ExpectTalkClearOfTheHand();
+            ExpectPricesFrameAndLabelInSight();
+        }
         FollowHint(player);
         return true;
     }
@@ -97,6 +103,71 @@ protected:
         }
     }
 
+    /// With the hand settled: every price that has just been paid rises where it can be read, the frame round the
+    /// spotlit target lies whole inside the safe area, and the hand leaves the target's label in sight.
+    void ExpectPricesFrameAndLabelInSight() {
+        const TutorialController& tutorial = Tutorial();
+        const auto screenRect = [](const Object& shown, const Rect& world) {
+            return ScreenRectOf(shown, world).value();
+        };
+        const auto glyphs = [&](const Text& text) {
+            return screenRect(text.GetObject(), BoxAround(text.GetTransform().ToWorld(), text.Layout().bounds));
+        };
+        const auto canvasOf = [](const Object& shown) { return shown.GetComponentInParent<Canvas>(); };
+        const auto sharedArea = [](const Rect& a, const Rect& b) {
+            const Vec2 shared = Intersection(a, b).Size();
+            return shared.x * shared.y;
+        };
+        const Object& box = *tutorial.boxDestinationTalk;
+        const Canvas* overlay = canvasOf(tutorial.GetObject());
+        for (const Text* price : tutorial.GetTransform().Root().GetObject().GetComponentsInChildren<Text>()) {
+            if (price->GetObject().Name() != "minus_text" || price->Alpha() < 0.3f) continue;
+            ++pricesSeen;
+            const Rect at = glyphs(*price);
+            SCOPED_TRACE(price->GetText());
+            EXPECT_EQ(Intersection(at, Rect{Vec2{0}, Vec2{device.screen}}), at) << "a price off the screen";
+            if (box.IsActive()) {
+                for (const Image* part : box.GetComponentsInChildren<Image>())
+                    EXPECT_EQ(sharedArea(at, screenRect(part->GetObject(), part->GetRect().WorldRect())), 0)
+                        << "the talk box covers a price";
+            }
+            // The shade darkens all that the tutorial's canvas draws before it.
+            const Canvas* drawn = canvasOf(price->GetObject());
+            EXPECT_TRUE(drawn != overlay && overlay->GetSortKey() < drawn->GetSortKey()) << "a price under the shade";
+        }
+
+        const FocusItem& focus = *tutorial.focusItem;
+        if (!focus.GetObject().IsActive() || !focus.hand->IsActive()) return;
+        const Rect safe = device.SafeArea();
+        const Rect rim = screenRect(focus.rim->GetObject(), focus.rim->WorldRect());
+        const Rect inside{safe.min + Vec2{2}, safe.max - Vec2{2}};
+        EXPECT_EQ(Intersection(rim, inside), rim) << "the frame runs into the screen's edge";
+
+        const auto* target = Scenes::FindFirst<TutorialClickHandler>();
+        ASSERT_TRUE(target);
+        const Image& hand = *focus.hand->GetComponent<Image>();
+        const Rect drawnHand = hand.GetRect().LocalRect();
+        const Affine handFromWorld = hand.GetTransform().ToWorld().Inverse();
+        const auto handCovers = [&](Vec2 screenPoint) {
+            const Vec2 local = handFromWorld.Point(CameraController::MainCameraUI().ScreenToWorldPoint(screenPoint));
+            const Vec2 share = (local - drawnHand.min) / drawnHand.Size();
+            if (glm::any(glm::lessThan(share, Vec2{0})) || glm::any(glm::greaterThan(share, Vec2{1}))) return false;
+            return hand.GetSprite()->AlphaAt(share) > 0.5f;
+        };
+        int labels = 0;
+        for (const Text* label : target->GetObject().GetComponentsInChildren<Text>()) {
+            if (!label->IsRunning() || label->PlainText().empty()) continue;
+            ++labels;
+            const Rect at = glyphs(*label);
+            int covered = 0;
+            for (float u = 0; u <= 1; u += 0.1f) {
+                for (float v = 0; v <= 1; v += 0.1f) covered += handCovers(glm::mix(at.min, at.max, Vec2{u, v}));
+            }
+            EXPECT_EQ(covered, 0) << "the hand covers \"" << label->PlainText() << "\"";
+        }
+        EXPECT_GT(labels, 0) << "a spotlit target without a label";
+    }
+
     /// On the screen: the ribbons that name a screen, the mission under the map's, and the wave's count.
     static std::vector<Rect> Titles() {
         std::vector<Rect> titles;
@@ -111,6 +182,7 @@ protected:
     }
 
     bool checksTalkBox = false;
+    int pricesSeen = 0;  ///< prices rising from the counters at the hints
 
     void FinishRoad() {
         for (int step = 0; TakeStep(); ++step) ASSERT_LT(step, 3 * kRoadSteps) << "the tutorial goes round in circles";
@@ -230,12 +302,14 @@ TEST_P(TutorialRoadTest, FollowingTheHandWinsTheFirstMissionAndUpgradesTheFirstH
     FinishRoad();
     EXPECT_NE(PlayerModel::ProgressData().CurrentAmount(), 0) << "the first mission was lost";
     EXPECT_EQ(FirstHeroLevel(), 1);
+    EXPECT_GT(pricesSeen, 0) << "no price was paid while a hint was shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialRoadTest,
                          testing::Values(Screen{{1080, 2160}}, Screen{{1080, 2400}, 120, 60, 2},
                                          Screen{{1536, 2048}, 0, 0, 3}, Screen{{1080, 2160}, 0, 0, 4},
-                                         Screen{{1080, 2160}, 0, 0, 5}, Screen{{1080, 2160}, 0, 0, 6}),
+                                         Screen{{1080, 2160}, 0, 0, 5}, Screen{{1080, 2160}, 0, 0, 6},
+                                         Screen{{540, 1080}, 0, 0, 7}, Screen{{1080, 2520}, 0, 0, 8}),
                          [](const testing::TestParamInfo<Screen>& info) {
                              const Screen& screen = info.param;
                              return fmt::format("{}x{}_insets{}_{}_seed{}", screen.size.x, screen.size.y,
@@ -419,7 +493,8 @@ TEST_P(SpotlightFrameTest, TheFrameRoundTheHoleStaysWholeInsideTheSafeArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SpotlightFrameTest,
-                         testing::Values(Screen{{1080, 2160}}, Screen{{1080, 2400}, 120, 60}, Screen{{1536, 2048}}));
+                         testing::Values(Screen{{1080, 2160}}, Screen{{1080, 2400}, 120, 60}, Screen{{1536, 2048}},
+                                         Screen{{540, 1080}}));
 
 TEST_F(TutorialTest, WithoutItsShadeTheSpotlightShowsTheHandAloneOnceTheHoleHasShrunk) {
     Launch();

@@ -21,6 +21,8 @@ constexpr Vec2 kBeyondScreenBefore{200, 200};
 constexpr Vec2 kBeyondScreenAfter{200, 800};
 /// In canvas units: the most that the frame is drawn inside the hole, past which it goes on beyond the edge with it.
 constexpr float kRimGive = 40;
+/// In canvas units: how far the frame keeps from the safe area's edge, so that its outline never runs into it.
+constexpr float kRimMargin = 8;
 
 }  // namespace
 
@@ -104,8 +106,9 @@ void FocusItem::FitRim() const {
     // A button close to the screen's edge has its hole reach past it; its frame stays whole, drawn over the button's
     // own edge instead.
     const Rect hole = focusTrs->WorldRect();
-    const Rect bounds = rimBounds->WorldRect();
     const Vec2 scale = holderTrs->Scale();
+    const Rect safe = rimBounds->WorldRect();
+    const Rect bounds{safe.min + kRimMargin * scale, safe.max - kRimMargin * scale};
     const auto inside = [scale](Vec2 overshoot) { return glm::clamp(overshoot / scale, Vec2{0}, Vec2{kRimGive}); };
     rim->SetOffsets(inside(bounds.min - hole.min), -inside(hole.max - bounds.max));
 }
