@@ -52,8 +52,16 @@ TEST_F(RegistryTest, AComponentReferenceTellsAMissingTemplateFromAMissingCompone
     int answers = 0;
     const auto count = [&](Template<Probe> loaded) { answers += loaded ? 1 : 0; };
     AddressableManager::Instance().LoadComponentAndCache(probe, count);
-    AddressableManager::Instance().LoadAssetAsync(probe, count);
+    Template<Probe> kept;
+    AddressableManager::Instance().LoadAssetAsync(probe, [&](Template<Probe> loaded) {
+        count(loaded);
+        kept = loaded;
+    });
     Frames();
+    // The manager has given its load up; what it handed over still makes instances.
+    Frames();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept.Instantiate().GetObject().Name(), "probe");
 
     EXPECT_TRUE(bare.Succeeded() && !bare.Result());
     EXPECT_EQ(missing.Error(), "Opera Result Null");

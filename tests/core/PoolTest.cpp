@@ -114,6 +114,33 @@ TEST_F(RoutineHostTest, OnlyATrackedRoutineCanBeStoppedAlone) {
     EXPECT_EQ(untracked, 3);
 }
 
+Routine Once(int* runs) {
+    ++*runs;
+    co_await NextFrame{};
+}
+
+TEST_F(RoutineHostTest, AnEndedRoutineWaitsForItsStopOrTheNextTrackedStartButNoLonger) {
+    Executors& host = Executors::Instance();
+    int runs = 0;
+    const RoutineHandle ended = host.RunCoroutineWithReturn_(Once(&runs));
+    Frames(2);
+    ASSERT_FALSE(ended.IsRunning());
+    EXPECT_THAT(host.SavedCoroutines(), ElementsAre(ended));
+    host.StopIEnumerator_(ended);
+    EXPECT_TRUE(host.SavedCoroutines().empty());
+
+    // A long game starts short tracked routines by the thousand and stops few of them.
+    for (int start = 0; start < 50; ++start) {
+        host.RunCoroutineWithReturn_(Once(&runs));
+        Frames(2);
+    }
+    int ticks = 0;
+    const RoutineHandle running = host.RunCoroutineWithReturn_(Tick(&ticks));
+    host.RunCoroutineWithoutReturn_(Once(&runs));
+    EXPECT_THAT(host.SavedCoroutines(), ElementsAre(running));
+    EXPECT_EQ(runs, 52);
+}
+
 TEST_F(RoutineHostTest, ASingletonIsFoundEvenHiddenAndReplacedOnceDestroyed) {
     Object& hidden = Object::Create("hidden");
     hidden.SetActive(false);

@@ -18,9 +18,12 @@ public:
     }
 
     template <class Reference>
+    /// Gives up the load once `onComplete` has had the asset, which stays usable: loaded content is shared.
     void LoadAssetAsync(const Reference& reference, std::function<void(typename Reference::Asset)> onComplete) const {
         LoadAsset(reference).OnCompleted([onComplete](const auto& load) {
             if (onComplete) onComplete(load.Result());
+            auto handle = load;
+            Assets::Release(handle);
         });
     }
 

@@ -12,7 +12,7 @@ void CustomHoldButton::SetIsInteractable(bool isInteractable) {
 }
 
 void CustomHoldButton::Dispatch() {
-    if (!_isInteractable || !CanvasState::Of(GetObject()).interactable) return;
+    if (!_isInteractable) return;
     _clickedInThisPress = true;
     onClick.Dispatch();
 }

@@ -20,7 +20,7 @@ public:
 
     bool IsInteractable() const { return _isInteractable; }
     void SetIsInteractable(bool isInteractable);
-    /// Clicks, if it is interactable and so are the canvas groups above it.
+    /// Clicks, if it is interactable.
     void Dispatch();
 
     void Describe(Fields& fields) override;

@@ -1,6 +1,5 @@
 #include "ui/buttons/Pops.h"
 
-#include "engine/canvas/CanvasElement.h"
 #include "engine/scene/Fields.h"
 
 namespace tuskwatch {
@@ -22,10 +21,6 @@ void Pop(Tween& running, Transform& target, ScaleStep up, ScaleStep back, Ease e
                   .Append(Tweens::Scale(target, back.scale, back.seconds).SetEase(ease));
 }
 
-bool AnswersPresses(const Component& control) {
-    return CanvasState::Of(control.GetObject()).interactable;
-}
-
 }  // namespace
 
 void ButtonEffect::Describe(Fields& fields) {
@@ -40,7 +35,6 @@ void ButtonEffect::OnLoaded() {
 }
 
 void ButtonEffect::OnPointerDown(const PointerEvent&) {
-    if (!AnswersPresses(*this)) return;
     Pop(_btnSequence, GetTransform(), {_baseScale + scaleValue, scaleTime}, {_baseScale, easingTime}, ease);
 }
 
@@ -82,7 +76,7 @@ void ScaleUnitAnimation::OnEnable() {
 }
 
 void ScaleUnitAnimation::OnPointerDown(const PointerEvent&) {
-    if (isUseScaleOnClick && AnswersPresses(*this)) scaleOnClick.PlayAnimation(GetTransform());
+    if (isUseScaleOnClick) scaleOnClick.PlayAnimation(GetTransform());
 }
 
 }  // namespace tuskwatch

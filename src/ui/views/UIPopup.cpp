@@ -31,8 +31,10 @@ PopupData& UIPopup::GetPopupData() {
 
 void UIPopup::OnOpen() {
     SetButtonsWork(true);
+    GameExtension::Show(*this);
+    GetTransform().SetAsLastSibling();
     if (std::ranges::count(Listed(), this, &Ref<UIPopup>::Get) == 0) Listed().emplace_back(this);
-    OpenInFront();
+    UIBaseView::OnOpen();
 }
 
 void UIPopup::OnClose(Action onComplete) {
@@ -62,10 +64,8 @@ UIPopup* UIPopup::FindByName(std::string_view typeName) {
 }
 
 void UIPopup::SetButtonsWork(bool work) {
-    CanvasGroup& group = GetOrAddComponent<CanvasGroup>(GetObject());
-    group.SetInteractable(work);
-    // Whatever its animation has set: the second tap of a double tap must not land behind the popup.
-    group.SetBlocksRaycasts(true);
+    // A button that stays live while its popup closes acts twice on a double tap: a reward paid twice.
+    GetOrAddComponent<CanvasGroup>(GetObject()).SetInteractable(work);
 }
 
 }  // namespace tuskwatch

@@ -10,8 +10,8 @@ namespace tuskwatch {
 
 class PopupData;
 
-/// A view above the screens. From the call that closes it until it is hidden, its buttons do nothing, and it still
-/// keeps the pointer off what is behind it. A popup's class derives from `UIPopupOf`.
+/// A view above the screens. From the call that closes it until it is hidden, its buttons do nothing; whether it
+/// still keeps the pointer off what is behind it is up to its animation. A popup's class derives from `UIPopupOf`.
 class UIPopup : public UIBaseView {
 public:
     static constexpr int DEFAULT_PRIORITY = 10;
