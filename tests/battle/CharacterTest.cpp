@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "battle/BattleUtils.h"
 #include "battle/CameraController.h"
+#include "battle/feedback/EntityFadingOnHit.h"
 #include "battle/feedback/HealthBar.h"
 #include "battle/fsm/Tickers.h"
 #include "battle/states/MeleeAttacks.h"
@@ -446,6 +447,40 @@ TEST_F(CharacterTest, AHitFlashesAndShowsABarThatNeverMirrors) {
     EXPECT_EQ(bar.fillTransitionRenderer->GetMaterial().values.clipRight, 0.25f);
     EXPECT_LT(soldier.GetTransform().Scale().x, 0);
     EXPECT_GT(bar.GetTransform().Scale().x, 0);
+}
+
+TEST_F(CharacterTest, AHitTintsTheCastleRedAndThenPlainAndLightsAFigureWhiteThatFades) {
+    OpenArena();
+    BaseCastle& castle = *Battle().CurrentCastle();
+    const SpriteRenderer& palisade = *castle.entityFadingOnHit->spriteRenderer;
+    BaseCharacter& soldier = Dummy(Soldier("clubber", {3, 4}));
+    const Color& overlay = soldier.skeletonAnimation->GetMaterial().values.overlay;
+    Wait(1);
+    castle.TakenDamage(1, nullptr);
+    soldier.TakenDamage(1, nullptr);
+    const double hit = Time::Now();
+
+    using Fading = EntityFadingOnHit;
+    // Seconds after the hit; the overlay is on its way back at the second moment.
+    struct Moment {
+        float at;
+        Color tint;
+        std::optional<Color> overlay;
+    };
+    for (const auto& [at, tint, lit] : {Moment{0.1f, Fading::HitColor, Fading::HitColorWhite},
+                                        {0.3f, Fading::None, std::nullopt},
+                                        {0.5f, Fading::None, Fading::OverlayNone}}) {
+        SCOPED_TRACE(at);
+        Wait(at - static_cast<float>(Time::Now() - hit));
+        EXPECT_EQ(palisade.GetColor(), tint);
+        if (lit) {
+            EXPECT_EQ(overlay, *lit);
+        } else {
+            EXPECT_EQ(overlay.WithAlpha(1), Fading::HitColorWhite);
+            EXPECT_GT(overlay.a, 0);
+            EXPECT_LT(overlay.a, 1);
+        }
+    }
 }
 
 }  // namespace
