@@ -23,7 +23,7 @@ public:
     virtual Transform& PosByBullets() const = 0;
     /// `attacker` may be null.
     virtual void TakenDamage(float damage, ITargetAble* attacker) = 0;
-    /// Out of health, or back in the pool.
+    /// Out of health, falling, or back in the pool: no longer a target, and hits pass it by.
     virtual bool IsDie() const = 0;
     virtual void Die() = 0;
 

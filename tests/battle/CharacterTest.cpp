@@ -1,12 +1,17 @@
+#include <map>
 #include <numeric>
+
+#include <gmock/gmock.h>
 
 #include "BattleTest.h"
 #include "audio/AudioManager.h"
 #include "battle/BattleUtils.h"
 #include "battle/CameraController.h"
+#include "battle/feedback/EntityFadingOnHit.h"
 #include "battle/feedback/HealthBar.h"
 #include "battle/fsm/Tickers.h"
 #include "battle/states/MeleeAttacks.h"
+#include "battle/unit/NearestTarget.h"
 #include "data/enemy/SOEnemyData.h"
 #include "data/player/SOPlayerData.h"
 #include "engine/animation/Rig.h"
@@ -18,6 +23,8 @@ namespace tuskwatch {
 namespace {
 
 using enum CharacterStatType;
+using ::testing::Contains;
+using ::testing::Not;
 using CharacterTest = BattleTest;
 
 /// Whether a clip whose key begins so is sounding.
@@ -107,9 +114,10 @@ TEST_F(CharacterTest, WhoeverIsInThePoolIsGoneAndANewLifeStartsClean) {
     soldier.BuffStats(Atk, 0.01f, false);
     BaseCharacter& ooze = Enemy("ooze", {3, 3});
     ASSERT_TRUE(WaitUntil([&] { return ooze.Fsm().IsIn(StateID::Die); }));
-    EXPECT_FALSE(ooze.IsDie()) << "it falls at the castle with health left";
+    EXPECT_GT(Health(ooze), 0) << "it falls at the castle with health left";
+    EXPECT_TRUE(ooze.IsDie());
     ooze.MakeStun(1);
-    EXPECT_EQ(soldier.Target(), &ooze);
+    EXPECT_TRUE(ooze.Fsm().IsIn(StateID::Die));
 
     ASSERT_TRUE(WaitUntil([&] { return gold > 0; }, 1));
     const float left = Health(ooze);
@@ -128,6 +136,81 @@ TEST_F(CharacterTest, WhoeverIsInThePoolIsGoneAndANewLifeStartsClean) {
     EXPECT_FALSE(soldier.IsHasTarget() || soldier.IsHaveRageSkill() || soldier.IsCanBattle());
     EXPECT_EQ(soldier.SlowValue(), 1);
     EXPECT_EQ(soldier.skeletonAnimation->GetColor(), kWhite);
+}
+
+TEST_F(CharacterTest, WhoFallsAtTheGateIsNoOnesTargetTakesNoHitAndPaysOnce) {
+    OpenArena();
+    Battle().CurrentCastle()->OnCreate({.initValue = 1000});
+    // Sturdy guards at the castle, among enemies that come in right at the gate, strike it and fall.
+    constexpr std::array kGuards{"archer", "clubber", "pebble", "chieftain", "slinger", "firecaller"};
+    for (size_t i = 0; i < kGuards.size(); ++i) {
+        BaseCharacter& guard = Soldier(kGuards[i], {i * 1.5f - 3.75f, 2});
+        guard.BuffStats(Hp, 100, false);
+        guard.BuffStats(Atk, 0.6f, false);
+    }
+
+    struct Fall {
+        float health;
+        float clipTime;
+    };
+    std::map<const ITargetAble*, Fall> falling;
+    std::map<const BaseCharacter*, const ITargetAble*> targets;
+    int fellWithHealth = 0, reported = 0, reportedTwice = 0;
+    BattleController::OnCharacterDead().AddListener(&Battle(), [&](BaseCharacter& dead) {
+        ++reported;
+        reportedTwice += falling.erase(&dead) == 0;
+    });
+    const auto watch = [&] {
+        for (const BaseCharacter* character : BattleController::Characters()) {
+            const ITargetAble* target = character->Target();
+            const ITargetAble* before = std::exchange(targets[character], target);
+            EXPECT_FALSE(target != before && falling.contains(target)) << "one that was falling was chosen";
+        }
+        for (BaseCharacter* character : BattleController::Characters()) {
+            if (!character->Fsm().IsIn(StateID::Die)) continue;
+            const float clipTime = character->skeletonAnimation->GetCurrent(0)->Time();
+            const auto [fall, isNew] = falling.try_emplace(character, Fall{Health(*character), clipTime});
+            if (!isNew) {
+                EXPECT_EQ(Health(*character), fall->second.health) << "hit while falling";
+                EXPECT_GE(clipTime, fall->second.clipTime) << "the fall started over";
+                fall->second.clipTime = clipTime;
+                continue;
+            }
+            if (Health(*character) <= 0 || fellWithHealth++ > 0) continue;
+            // What skills and zones pick from, right on top of it.
+            const Transform& at = character->GetTransform();
+            EXPECT_NE(NearestTarget::Of(TeamId::Enemy, at.Position()), character);
+            EXPECT_NE(BattleUtils::TargetCharNearest(at, 0.01f), character);
+            EXPECT_THAT(BattleUtils::GetAoeTargetCharBullet(at.Position(), 0.01f), Not(Contains(character)));
+            BattleUtils::MakeDamageBySkill(1, *character, 1);
+            character->TakenDamage(1, nullptr);
+            EXPECT_EQ(Health(*character), fall->second.health);
+        }
+    };
+    const auto watchUntilTheEnemiesAreGone = [&](float seconds) {
+        return WaitUntil(
+            [&] {
+                watch();
+                return BattleController::EnemyUnits().empty();
+            },
+            seconds);
+    };
+
+    constexpr int kEnemies = 16;
+    for (int i = 0; i < kEnemies; ++i) {
+        Enemy("ooze", {(i % 5 - 2) * 1.2f, 3.1f});
+        static_cast<void>(watchUntilTheEnemiesAreGone(0.4f));
+    }
+    ASSERT_TRUE(watchUntilTheEnemiesAreGone(30));
+    EXPECT_GE(fellWithHealth, kEnemies / 2) << "too few reached the castle to show anything";
+    EXPECT_LT(fellWithHealth, kEnemies) << "the guards never struck";
+    EXPECT_EQ(reported, kEnemies);
+    EXPECT_EQ(reportedTwice, 0);
+    EXPECT_TRUE(falling.empty());
+    EXPECT_EQ(std::ranges::count(hostCalls, "gold"), kEnemies);
+    const UnitEnemy& ooze = *SOEnemyData::Instance()->UnitInfos().at(0);
+    EXPECT_GE(gold, kEnemies * ooze.minGoldDrop);
+    EXPECT_LE(gold, kEnemies * ooze.maxGoldDrop);
 }
 
 TEST_F(CharacterTest, TargetsAreTheNearestLivingAndOfEqualsTheFirst) {
@@ -364,6 +447,40 @@ TEST_F(CharacterTest, AHitFlashesAndShowsABarThatNeverMirrors) {
     EXPECT_EQ(bar.fillTransitionRenderer->GetMaterial().values.clipRight, 0.25f);
     EXPECT_LT(soldier.GetTransform().Scale().x, 0);
     EXPECT_GT(bar.GetTransform().Scale().x, 0);
+}
+
+TEST_F(CharacterTest, AHitTintsTheCastleRedAndThenPlainAndLightsAFigureWhiteThatFades) {
+    OpenArena();
+    BaseCastle& castle = *Battle().CurrentCastle();
+    const SpriteRenderer& palisade = *castle.entityFadingOnHit->spriteRenderer;
+    BaseCharacter& soldier = Dummy(Soldier("clubber", {3, 4}));
+    const Color& overlay = soldier.skeletonAnimation->GetMaterial().values.overlay;
+    Wait(1);
+    castle.TakenDamage(1, nullptr);
+    soldier.TakenDamage(1, nullptr);
+    const double hit = Time::Now();
+
+    using Fading = EntityFadingOnHit;
+    // Seconds after the hit; the overlay is on its way back at the second moment.
+    struct Moment {
+        float at;
+        Color tint;
+        std::optional<Color> overlay;
+    };
+    for (const auto& [at, tint, lit] : {Moment{0.1f, Fading::HitColor, Fading::HitColorWhite},
+                                        {0.3f, Fading::None, std::nullopt},
+                                        {0.5f, Fading::None, Fading::OverlayNone}}) {
+        SCOPED_TRACE(at);
+        Wait(at - static_cast<float>(Time::Now() - hit));
+        EXPECT_EQ(palisade.GetColor(), tint);
+        if (lit) {
+            EXPECT_EQ(overlay, *lit);
+        } else {
+            EXPECT_EQ(overlay.WithAlpha(1), Fading::HitColorWhite);
+            EXPECT_GT(overlay.a, 0);
+            EXPECT_LT(overlay.a, 1);
+        }
+    }
 }
 
 }  // namespace

@@ -19,20 +19,16 @@ void EntityFadingOnHit::ShowFade() {
 
 void EntityFadingOnHit::HideFade() {
     _overlayTween.Kill();
-    _tintTween.Kill();
-    isUseSpriteRenderer ? Tint(kWhite) : SetOverlay(None);
+    isUseSpriteRenderer ? Tint(kWhite) : SetOverlay(OverlayNone);
 }
 
 Routine EntityFadingOnHit::IEFadeSprites() {
     co_await NextFrame{};
+    Tint(kWhite);
     for (int flash = 0; flash < FADING_COUNT; ++flash) {
-        _tintTween.Kill();
-        const Color hit = HitTint();
-        Tint(hit);
+        Tint(HitColor);
         co_await kFlashStep;
-        _tintTween = Tweens::To(
-            *this, [hit] { return hit; }, [this](Color color) { Tint(color); }, kWhite, kFlashStep.value);
-        _tintTween.SetUnscaled();
+        Tint(None);
         co_await kFlashStep;
     }
 }
@@ -44,7 +40,8 @@ Routine EntityFadingOnHit::IEFadeOverlay() {
         SetOverlay(HitColorWhite);
         co_await kFlashStep;
         _overlayTween = Tweens::To(
-            *this, [] { return HitColorWhite; }, [this](Color color) { SetOverlay(color); }, None, kFlashStep.value);
+            *this, [] { return HitColorWhite; }, [this](Color color) { SetOverlay(color); }, OverlayNone,
+            kFlashStep.value);
         _overlayTween.SetUnscaled();
         co_await kFlashStep;
     }
@@ -56,7 +53,7 @@ void EntityFadingOnHit::Tint(Color color) const {
 }
 
 void EntityFadingOnHit::SetOverlay(Color color) const {
-    entityRender->GetMaterial().SetColor(ShaderProperty::OverlayColor, color.WithAlpha(color.a * overlayStrength));
+    entityRender->GetMaterial().SetColor(ShaderProperty::OverlayColor, color);
 }
 
 void EntityFadingOnHit::Describe(Fields& fields) {
@@ -64,15 +61,11 @@ void EntityFadingOnHit::Describe(Fields& fields) {
     fields.Optional("spriteRenderer", spriteRenderer);
     fields("spriteRenderers", spriteRenderers);
     fields.Optional("entityRender", entityRender);
-    fields("overlayStrength", overlayStrength);
-    fields("hitColor", hitColor);
-    fields("hitStrength", hitStrength);
 }
 
 void EntityFadingOnHit::Check(Checker& checker) const {
     if (isUseSpriteRenderer) {
         checker.Require(spriteRenderer || !spriteRenderers.empty(), "spriteRenderer", "names nothing to tint");
-        checker.Require(hitStrength >= 0 && hitStrength <= 1, "hitStrength", "must be from 0 to 1");
     } else {
         checker.Require(entityRender, "entityRender", "is needed without isUseSpriteRenderer");
     }

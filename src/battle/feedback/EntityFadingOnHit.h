@@ -11,25 +11,20 @@ namespace tuskwatch {
 class Rig;
 class SpriteRenderer;
 
-/// Flashes a body that was hit: sprites take on `hitColor`, a rig turns white.
+/// Flashes a body that was hit once: sprites are tinted red, a rig's overlay turns white and fades.
 class EntityFadingOnHit : public Component {
 public:
     static constexpr int FADING_COUNT = 1;
+    static constexpr Color HitColor{0.63f, 0, 0, 1};
     static constexpr Color HitColorWhite{1, 1, 1, 1};
-    /// The overlay at rest.
-    static constexpr Color None{1, 1, 1, 0};
+    static constexpr Color None{1, 1, 1, 1};
+    /// The overlay is mixed in by its alpha, so at rest it is `None` with none of it.
+    static constexpr Color OverlayNone = None.WithAlpha(0);
 
     bool isUseSpriteRenderer = false;
     Ref<SpriteRenderer> spriteRenderer;
     std::vector<Ref<SpriteRenderer>> spriteRenderers;  ///< used when there is no single one
     Ref<Rig> entityRender;
-    float overlayStrength = 1;  ///< below 1, a body that is hit all the time can still be made out
-    /// Multiplies the sprites at the hit, `hitStrength` of the way from white, and eases back.
-    Color hitColor{0.63f, 0, 0, 1};
-    float hitStrength = 1;
-
-    /// The tint at the moment of the hit.
-    Color HitTint() const { return kWhite + (hitColor - kWhite) * hitStrength; }
 
     void Init() { HideFade(); }
     void ShowFade();
@@ -46,7 +41,6 @@ private:
 
     RoutineHandle _fadeCt;
     Tween _overlayTween;
-    Tween _tintTween;
 };
 
 }  // namespace tuskwatch

@@ -165,8 +165,7 @@ void BaseCharacter::ClearSlowdown() {
 }
 
 void BaseCharacter::MakeStun(float timeStun) {
-    // One that is falling at the castle still has its health, and a stun would put it back on its feet.
-    if (IsDie() || fsm->IsIn(StateID::Die)) return;
+    if (IsDie()) return;
     fsm->ForceSetState(StateID::Stun);
     _timeStun = timeStun;
 }
@@ -198,6 +197,10 @@ void BaseCharacter::TakenDamage(float damage, ITargetAble*) {
     healthBar->UpdateHealthBar(health);
     entityFadingOnHit->ShowFade();
     if (IsDie()) Die();
+}
+
+bool BaseCharacter::IsDie() const {
+    return _life == kInPool || Stat(CharacterStatType::Hp) <= 0 || fsm->IsIn(StateID::Die);
 }
 
 void BaseCharacter::Die() {

@@ -93,7 +93,8 @@ public:
     Transform& MyTransform() const final { return GetTransform(); }
     Transform& PosByBullets() const final { return *posByBullets; }
     void TakenDamage(float damage, ITargetAble* attacker) override;
-    bool IsDie() const final { return _life == kInPool || Stat(CharacterStatType::Hp) <= 0; }
+    /// Also while it falls: one that drops at the castle keeps its health, yet is no one's target and takes no hit.
+    bool IsDie() const final;
     void Die() override;
     int Life() const final { return _life; }
 

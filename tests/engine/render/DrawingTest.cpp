@@ -156,8 +156,10 @@ TEST_F(DrawingTest, RendererFieldsAndMaterialsChangeThePixels) {
         {R"("material": {"_ClipUvUp": 1})", kBlue, kBlue},
         {R"("material": {"_ClipUvUp": 1, "invertClipUp": true})", kRed, kGreen},
         {R"("material": {"_ClipUvUp": 0.25, "invertClipUp": true})", kBlue, kGreen},
-        {R"("material": {"_OverlayColor": "#FFFFFF80"})", {1, 0.5f, 0.5f}, {0.5f, 1, 0.5f}},
-        {R"("material": {"_OverlayColor": "#FFFFFF"}, "color": "#FFFFFF80")", {0.5f, 0.5f, 1}, {0.5f, 0.5f, 1}},
+        {R"("material": {"_OverlayColor": "#FFFFFF80"})", {1, 0.25f, 0.25f}, {0.25f, 1, 0.25f}},
+        {R"("material": {"_OverlayColor": "#FFFFFF"}, "color": "#FFFFFF80")",
+         {0.5f, 0.25f, 0.75f},
+         {0.25f, 0.5f, 0.75f}},
         {R"("material": {"additive": true})", {1, 0, 1}, {0, 1, 1}},
         {R"("material": {"greyscale": true})", {0.3f, 0.3f, 0.3f}, {0.59f, 0.59f, 0.59f}},
         {R"("material": {"_ShineLocation": 0.2})", {1, 0.85f, 0.85f}, kGreen},
@@ -176,7 +178,7 @@ TEST_F(DrawingTest, RendererFieldsAndMaterialsChangeThePixels) {
 TEST_F(DrawingTest, AnOverlayLightsTheFillsAndLeavesTheDarkInk) {
     Show(R"("sprite": "inked", "material": {"_OverlayColor": "#FFFFFF"})");
     EXPECT_THAT(At(8, 56), Shows(kInk));
-    EXPECT_THAT(At(56, 8), Shows(kWhite));
+    EXPECT_THAT(At(56, 8), Shows((Color{1, 0.5f, 0.5f}))) << "half the way, so that its colour still shows";
 }
 
 TEST_F(DrawingTest, WipesAndTheDissolveGoSteadilyFromAllToNothing) {
@@ -419,7 +421,7 @@ TEST_F(DrawingTest, RigsAreTintedAndStandOnTheirObjectOrOnTheirRectangle) {
                       {"rig": "rigs/figure", "shrinkToFit": true}}}}})");
     const Bitmap shot = Shot();
     const std::pair<Vec2Int, Color> expected[] = {
-        {{16, 48}, kRed},      {{9, 48}, kRed},       {{16, 58}, kBlue},  {{48, 48}, kGreen},
+        {{16, 48}, kRed},      {{9, 48}, kRed},       {{16, 58}, kBlue},  {{48, 48}, {0.5f, 1, 0.5f}},
         {{16, 16}, {1, 1, 0}}, {{22, 10}, {1, 1, 0}}, {{48, 16}, kWhite}, {{48, 21}, kBlue},
     };
     for (const auto& [at, color] : expected) {

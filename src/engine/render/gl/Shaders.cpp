@@ -94,10 +94,11 @@ vec4 Wipe(vec4 paint, float progress, float look) {
 vec4 Picture() {
     vec4 texel = textureLod(pictures, vec3(uv, source.x), source.y);
     vec4 paint = texel * color;
-    // The overlay lights the fills and leaves the dark ink of the outlines, so that a figure that is flashed again and
-    // again still shows its lines and never looks washed out.
+    // The overlay lights the fills, at most OVERLAY_REACH of the way, and leaves the dark ink of the outlines, so that
+    // a figure that is flashed again and again still shows its lines and its colours and never looks washed out.
+    const float OVERLAY_REACH = 0.5;
     float ink = max(texel.r, max(texel.g, texel.b)) / max(texel.a, 1e-3);
-    paint.rgb = mix(paint.rgb, texel.a * overlay.rgb, overlay.a * smoothstep(0.2, 0.32, ink));
+    paint.rgb = mix(paint.rgb, texel.a * overlay.rgb, overlay.a * OVERLAY_REACH * smoothstep(0.2, 0.32, ink));
 #if EFFECTS
     paint = Dissolve(Shine(Grey(paint, effects.w), effects.x), effects.y);
 #endif
