@@ -19,8 +19,7 @@ void BaseIdleState::RunState() {
     const TrackEntry* playing = SkeletonAnim().GetCurrent(0);
     if (playing && playing->Clip().name == animName) return;
     PlayClip(true);
-    // In mid-fight the last pose eases out; only a new life must show nothing of the one before.
-    if (!MyCharacter().IsCanBattle()) SkeletonAnim().SetToSetupPose();
+    SkeletonAnim().SetToSetupPose();
 }
 
 }  // namespace tuskwatch

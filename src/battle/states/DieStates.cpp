@@ -6,7 +6,6 @@
 #include "battle/unit/BaseCharacter.h"
 #include "core/pool/WzPool.h"
 #include "engine/animation/Rig.h"
-#include "engine/navigation/NavAgent.h"
 #include "engine/scene/Fields.h"
 
 namespace tuskwatch {
@@ -14,8 +13,6 @@ namespace tuskwatch {
 void BaseDieState::OnEnterState() {
     _isCanExitState = false;
     MyCharacter().ResetMovement();
-    // The fallen neither push nor are pushed.
-    MyCharacter().FollowerEntity().SetEnabled(false);
     RunState();
 }
 
