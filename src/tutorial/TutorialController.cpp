@@ -54,28 +54,22 @@ void TutorialController::CheckTutorial() {
     StartDue(true);
 }
 
+/// The hero's tutorial waits for the end of a battle: started in one, it would talk all through it of a tab that the
+/// battle hides.
 void TutorialController::StartDue(bool isInBattle) {
     if (!GetObject().IsActive()) return;
-    StopTutorial();
     SOTutorialType* due = SOTutorial::Instance()->Due();
-    if (due && due->IsInBattle() == isInBattle) StartTutorial(*due);
+    if (due && (due->IsInBattle() || !isInBattle)) StartTutorial(*due);
 }
 
 void TutorialController::StartTutorial(SOTutorialType& tutorial) {
-    StopTutorial();
+    _tutorialRoutine.Stop();
     _currentTutType = tutorial.tutorialType;
     _tutorialRoutine = StartRoutine(IERunTutorial(&tutorial));
 }
 
 void TutorialController::Run() {
     StartTutorial(*SOTutorial::Instance()->tutorials.back());
-}
-
-void TutorialController::StopTutorial() {
-    _tutorialRoutine.Stop();
-    MakeCompleteStep();
-    _currentStep = nullptr;
-    _itemTargets.clear();
 }
 
 void TutorialController::CheckAllTutDone() {
@@ -87,14 +81,22 @@ Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
     for (SOBaseTutorialStep* step : tutorial->stepInfos) {
         _currentStep = step;
         co_await NextFrame{};
+        PlaceTalkBox(*step);
+        RunRevealText(step->destinationTalk, step->isTalk);
         if (SOGridTutorial* grid = CurrentGridStep()) {
             co_await IEGridStep(grid);
             if (grid->isFree) continue;
         } else if (dynamic_cast<SOUITutorial*>(step)) {
-            co_await IEFocusStep(step, nullptr);
+            co_await Until([step] { return step->CheckPoint(); });
+            Hide(*blockClickUI);
+            focusItem->ShowViewNormal(FirstDestination(*step), *step, false);
+            co_await Until([step] { return step->Complete(); });
         } else if (const auto* world = dynamic_cast<SOUIWorldTutorial*>(step)) {
+            Hide(*blockClickUI);
             ShowShopButtons(world->activeFightBtn, world->activeRerollBtn);
-            co_await IEFocusStep(step, world);
+            co_await Until([step] { return step->CheckPoint(); });
+            focusItem->ShowViewUiWord(FirstDestination(*step), *step, !world->isUseOnlyHand);
+            co_await Until([step] { return step->Complete(); });
         } else {
             throw std::out_of_range("step");
         }
@@ -106,8 +108,6 @@ Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
 }
 
 Routine TutorialController::IEGridStep(SOGridTutorial* step) {
-    PlaceTalkBox(*step);
-    RunRevealText(step->destinationTalk, step->isTalk);
     Show(*blockClickUI);
     step->ResetStatus();
     if (step->isFree) {
@@ -117,7 +117,6 @@ Routine TutorialController::IEGridStep(SOGridTutorial* step) {
     for (ItemTutorial& entry : step->items) {
         if (entry.isNull) continue;
         _itemTutorial = &entry;
-        Show(*blockClickUI);
         ShowShopButtons(false, false);
         co_await Until([this] { return !_itemTargets.empty(); });
         _currentShapeItem = _itemTargets.front();
@@ -128,29 +127,13 @@ Routine TutorialController::IEGridStep(SOGridTutorial* step) {
     co_await Until([step] { return step->Complete(); });
 }
 
-/// The spotlight steps back for as long as a popup is open or its target is gone: it would shield all but a button
-/// that cannot be reached.
-Routine TutorialController::IEFocusStep(SOBaseTutorialStep* step, const SOUIWorldTutorial* inWorld) {
-    const auto isInReach = [step] { return step->CheckPoint() && !UIPopup::IsPopupOn(); };
-    while (!step->Complete()) {
-        MakeCompleteStep();
-        co_await Until(isInReach);
-        PlaceTalkBox(*step);
-        RunRevealText(step->destinationTalk, step->isTalk);
-        LayoutRect& target = DestinationPoint::GetFirstDestination(step->destinationFocus)->GetObject().GetRect();
-        if (inWorld) {
-            focusItem->ShowViewUiWord(target, *step, !inWorld->isUseOnlyHand);
-        } else {
-            focusItem->ShowViewNormal(target, *step, false);
-        }
-        co_await Until([step, isInReach] { return step->Complete() || !isInReach(); });
-    }
+LayoutRect& TutorialController::FirstDestination(const SOBaseTutorialStep& step) {
+    return DestinationPoint::GetFirstDestination(step.destinationFocus)->GetObject().GetRect();
 }
 
 void TutorialController::MakeCompleteStep() {
     StopDragDrop();
     RunRevealText({}, false);
-    Hide(*focusItem);
     _currentShapeItem = nullptr;
     _itemTutorial = nullptr;
 }
@@ -182,7 +165,6 @@ Routine TutorialController::IERevealText(std::string fullText) {
 
 void TutorialController::RunTutDragDrop(const Transform& begin, const Transform& target) {
     _tweenDragDrop.Kill();
-    WzPool::DeSpawnAll(tutHand);
     _handPath = HandPath{begin.Position(), target.Position()};
     Transform& hand = WzPool::Spawn(tutHand, &GetTransform())->GetTransform();
     const auto place = [&hand, path = *_handPath](float share) {
@@ -213,7 +195,7 @@ SOGridTutorial* TutorialController::CurrentGridStep() const {
 }
 
 bool TutorialController::HaveGearItem(const BaseShapeOnGrid& baseGearItem) {
-    if (!_currentShapeItem || _currentShapeItem == &baseGearItem) return true;
+    if (!_currentStep || !_currentShapeItem || _currentShapeItem == &baseGearItem) return true;
     Toast::Show("Select item as instructed");
     return false;
 }
@@ -279,7 +261,8 @@ void TutorialController::Awake() {
 }
 
 void TutorialController::OnEnable() {
-    StopTutorial();
+    _currentStep = nullptr;
+    _itemTutorial = nullptr;
     Listen(BattleController::OnStartBattle(), &TutorialController::CheckTutorial);
     Listen(BattleController::OnEndBattle(), [this] { StartDue(false); });
 }

@@ -35,7 +35,8 @@ public:
     Ref<Text> destinationTalkTxt;
     Ref<Object> boxDestinationTalk;
 
-    /// A shop is about to open: stops whatever runs, and starts the tutorial that is due if it belongs in a battle.
+    /// A battle starts or a fight ends: starts the tutorial that is due, in place of whatever runs, if it belongs in a
+    /// battle. What the run in place showed stays until the new one changes it.
     void CheckTutorial();
     /// From its first step, in place of whatever runs.
     void StartTutorial(SOTutorialType& tutorial);
@@ -88,14 +89,14 @@ private:
         Vec2 to;
     };
 
+    /// At the end of a battle, a tutorial of either kind.
     void StartDue(bool isInBattle);
-    void StopTutorial();
     void StopDragDrop();
     SOGridTutorial* CurrentGridStep() const;
+    static LayoutRect& FirstDestination(const SOBaseTutorialStep& step);
 
     Routine IERunTutorial(SOTutorialType* tutorial);
     Routine IEGridStep(SOGridTutorial* step);
-    Routine IEFocusStep(SOBaseTutorialStep* step, const SOUIWorldTutorial* inWorld);
     Routine IERevealText(std::string fullText);
 
     SOBaseTutorialStep* _currentStep = nullptr;

@@ -333,7 +333,7 @@ TEST_P(TutorialRestartTest, QuittingAtAnyStepNeverLocksThePlayerOut) {
 
 INSTANTIATE_TEST_SUITE_P(AfterEachStep, TutorialRestartTest, testing::Range(0, kRoadSteps + 1));
 
-TEST_F(TutorialTest, TheHeroTutorialWaitsForTheEndOfABattleAndABattlesStartStopsIt) {
+TEST_F(TutorialTest, TheHeroTutorialWaitsForTheEndOfABattle) {
     // The first mission is won, but the game was left before the hero's tutorial.
     LocalStorageUtils::SetString("PlayerProgressData", R"({"CurrentLevel":0,"CurrentMission":1})");
     Launch();
@@ -347,12 +347,6 @@ TEST_F(TutorialTest, TheHeroTutorialWaitsForTheEndOfABattleAndABattlesStartStops
     player.Tap("continueBtn");
     player.Until([] { return ShownHint().has_value(); }, "the hand on the Heroes tab");
     EXPECT_EQ(Tutorial().CurrentTutType(), TutorialType::HeroUpgrade);
-
-    BattleController::Instance().BeginStartBattle(0);
-    Wait(1);
-    EXPECT_TRUE(ShowsNothing());
-
-    PlayBattle(player, false);
     FinishRoad();
     EXPECT_EQ(FirstHeroLevel(), 1);
 }
@@ -388,19 +382,6 @@ TEST_F(TutorialTest, OnlyTheLastEntryThatFillsASlotEndsAGridStep) {
     std::vector<bool> isLast;
     for (const ItemTutorial& entry : step.items) isLast.push_back(step.IsLastStep(entry));
     EXPECT_THAT(isLast, testing::ElementsAre(false, false, true, false));
-}
-
-TEST_F(TutorialTest, AStoppedRunTakesAwayAllItShowed) {
-    for (const int step : {0, 1}) {
-        Launch();
-        for (int done = 0; done < step; ++done) FollowHint(player);
-        player.Until([] { return ShownHint().has_value(); }, "a hand");
-        ASSERT_TRUE(Tutorial().boxDestinationTalk->IsActive());
-        ASSERT_EQ(Tutorial().focusItem->GetObject().IsActive(), step == 1);
-        Tutorial().StartTutorial(*SOTutorial::Tutorials().at(TutorialType::FirstUnit));
-        EXPECT_TRUE(ShowsNothing()) << "at step " << step;
-        EXPECT_TRUE(Scenes::FindFirst<TutorialClickHandler>() == nullptr) << "a click catcher left on its target";
-    }
 }
 
 TEST_F(TutorialTest, ADropBeforeTheGridStepsFirstEntryIsRefused) {

@@ -47,23 +47,22 @@ void FocusItem::Open(Target target, SOBaseTutorialStep& step, bool hideBlack) {
     shield->GetObject().SetActive(!hideBlack);
     shield->LetThrough([](const Object& reached) { return reached.GetComponent<TutorialClickHandler>() != nullptr; });
     Hide(*hand);
+    hand->GetTransform().SetPosition(parent->Position());
     _step = &step;
 
-    RemoveClickHandler();
-    _clickHandler = &target.rect->GetObject().AddComponent<TutorialClickHandler>();
-    _clickHandler->SetClickAction([this] { MarkComplete(); });
+    target.rect->GetObject().AddComponent<TutorialClickHandler>().SetClickAction([this] { MarkComplete(); });
     Aim(target);
 }
 
 void FocusItem::Aim(Target target) {
-    _target = target;
     const Rect bounds = target.Bounds();
     ShowViews(bounds.Center(), bounds.Size() / holderTrs->Scale() + kPadding);
 }
 
 Tween FocusItem::ShowViews(Vec2 position, Vec2 pivotDeltaSize) {
     focusTrs->SetSizeDelta(holderTrs->Size() + kBeyondScreenBefore);
-    MoveHole(position);
+    focusTrs->SetPosition(position);
+    UpdateViewByCover();
     return ResizeHole(pivotDeltaSize).OnComplete([this] {
         hand->GetTransform().SetPosition(parent->Position());
         Show(*hand);
@@ -78,12 +77,6 @@ Tween FocusItem::ResizeHole(Vec2 size) {
     _tween.Kill();
     _tween = Tweens::Resize(*focusTrs, size, kHoleSeconds).OnUpdate([this] { UpdateViewByCover(); });
     return _tween;
-}
-
-void FocusItem::MoveHole(Vec2 position) const {
-    focusTrs->SetPosition(position);
-    hand->GetTransform().SetPosition(parent->Position());
-    UpdateViewByCover();
 }
 
 void FocusItem::UpdateViewByCover() const {
@@ -118,10 +111,6 @@ void FocusItem::MarkComplete() {
     Hide(*this);
 }
 
-void FocusItem::RemoveClickHandler() {
-    if (TutorialClickHandler* handler = std::exchange(_clickHandler, nullptr)) handler->Destroy();
-}
-
 void FocusItem::Describe(Fields& fields) {
     fields("holderTrs", holderTrs);
     fields("rightTrs", rightTrs);
@@ -136,15 +125,8 @@ void FocusItem::Describe(Fields& fields) {
     fields.Optional("rimBounds", rimBounds);
 }
 
-void FocusItem::LateUpdate() {
-    if (_target.rect) MoveHole(_target.Bounds().Center());
-}
-
 void FocusItem::OnDisable() {
     _tween.Kill();
-    RemoveClickHandler();
-    _target = {};
-    _step = nullptr;
 }
 
 }  // namespace tuskwatch

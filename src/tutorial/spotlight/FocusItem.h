@@ -8,7 +8,6 @@ namespace tuskwatch {
 
 class PointerShield;
 class SOBaseTutorialStep;
-class TutorialClickHandler;
 
 /// The spotlight: darkens all but a hole round one button, points at it and completes a step when it is tapped.
 class FocusItem : public Component {
@@ -43,8 +42,6 @@ public:
     void MarkComplete();
 
     void Describe(Fields& fields) override;
-    /// Keeps the hole on a target that is still sliding in.
-    void LateUpdate() override;
     void OnDisable() override;
 
 private:
@@ -58,14 +55,10 @@ private:
 
     void Open(Target target, SOBaseTutorialStep& step, bool hideBlack);
     void Aim(Target target);
-    void MoveHole(Vec2 position) const;
     void FitRim() const;
     Tween ResizeHole(Vec2 size);
-    void RemoveClickHandler();
 
-    Target _target;
     SOBaseTutorialStep* _step = nullptr;
-    Ref<TutorialClickHandler> _clickHandler;
     Tween _tween;
 };
 
