@@ -16,9 +16,7 @@ public:
         CurrencyController::AddCurrency(PlayerCurrencyType::GoldCoin, static_cast<float>(amount), worldPosition, true);
     }
 
-    void ShowResult(bool isWin, int wavesCleared) override {
-        ResultBattlePopup::Show(isWin, wavesCleared);
-    }
+    void ShowResult(bool isWin, int wavesCleared) override { ResultBattlePopup::Show(isWin, wavesCleared); }
 
     void CheckTutorial() override {
         if (TutorialController* tutorial = TutorialController::Existing()) tutorial->CheckTutorial();
