@@ -32,6 +32,12 @@ void ShowShopButtons(bool fight, bool reroll) {
     shop.OnActiveBtnReroll(reroll);
 }
 
+/// A shade over a popup would cover its buttons and let through only what the popup hides: a tutorial shows its blocker
+/// or spotlight only while no popup is open, closing or on its way.
+bool IsClearOfPopups() {
+    return !UIPopup::IsPopupOn() && !UIPopup::IsPopupComing();
+}
+
 std::string WithLineBreaks(std::string text) {
     for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
     return text;
@@ -54,12 +60,19 @@ void TutorialController::CheckTutorial() {
     StartDue(true);
 }
 
-/// The hero's tutorial waits for the end of a battle: started in one, it would talk all through it of a tab that the
-/// battle hides.
+/// Each tutorial waits for its place. The hero's waits for the end of a battle: started in one, it would talk all
+/// through it of a tab that the battle hides, and then spotlight that tab. One of the first mission's waits for the
+/// next battle when that mission is lost: at home its blocker would wait for the shop, and take every tap meanwhile. A
+/// run that the other place overtakes, the hero's by a quest's battle say, is put away with what it showed.
 void TutorialController::StartDue(bool isInBattle) {
     if (!GetObject().IsActive()) return;
     SOTutorialType* due = SOTutorial::Instance()->Due();
-    if (due && (due->IsInBattle() || !isInBattle)) StartTutorial(*due);
+    if (due && due->IsInBattle() == isInBattle) return StartTutorial(*due);
+    if (_tutorialRoutine.IsRunning() && SOTutorial::Tutorials().at(_currentTutType)->IsInBattle() != isInBattle) {
+        _tutorialRoutine.Stop();
+        MakeCompleteStep();
+        _currentStep = nullptr;
+    }
 }
 
 void TutorialController::StartTutorial(SOTutorialType& tutorial) {
@@ -77,7 +90,7 @@ void TutorialController::CheckAllTutDone() {
 }
 
 Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
-    co_await Until([] { return !UIPopup::IsPopupOn(); });
+    co_await Until(IsClearOfPopups);
     for (SOBaseTutorialStep* step : tutorial->stepInfos) {
         _currentStep = step;
         co_await NextFrame{};
@@ -87,14 +100,17 @@ Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
             co_await IEGridStep(grid);
             if (grid->isFree) continue;
         } else if (dynamic_cast<SOUITutorial*>(step)) {
-            co_await Until([step] { return step->CheckPoint(); });
+            // A popup opened since the step began, as the talk box came up, is closed first.
+            co_await Until([step] { return step->CheckPoint() && IsClearOfPopups(); });
             Hide(*blockClickUI);
             focusItem->ShowViewNormal(FirstDestination(*step), *step, false);
             co_await Until([step] { return step->Complete(); });
         } else if (const auto* world = dynamic_cast<SOUIWorldTutorial*>(step)) {
             Hide(*blockClickUI);
+            // The shop's buttons wait for the popups too, so that neither is tapped before the spotlight is on it.
+            if (!IsClearOfPopups()) co_await Until(IsClearOfPopups);
             ShowShopButtons(world->activeFightBtn, world->activeRerollBtn);
-            co_await Until([step] { return step->CheckPoint(); });
+            co_await Until([step] { return step->CheckPoint() && IsClearOfPopups(); });
             focusItem->ShowViewUiWord(FirstDestination(*step), *step, !world->isUseOnlyHand);
             co_await Until([step] { return step->Complete(); });
         } else {
@@ -108,6 +124,7 @@ Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
 }
 
 Routine TutorialController::IEGridStep(SOGridTutorial* step) {
+    if (!IsClearOfPopups()) co_await Until(IsClearOfPopups);
     Show(*blockClickUI);
     step->ResetStatus();
     if (step->isFree) {

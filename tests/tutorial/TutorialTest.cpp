@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/BaseCastle.h"
 #include "battle/BattleController.h"
 #include "battle/CameraController.h"
 #include "board/grid/BaseShapeOnGrid.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "lab/Follow.h"
+#include "lab/Monkey.h"
 #include "lab/Muster.h"
 #include "support/GameTest.h"
 #include "tutorial/PointerShield.h"
@@ -499,6 +501,115 @@ TEST_F(TutorialTest, WithoutItsShadeTheSpotlightShowsTheHandAloneOnceTheHoleHasS
     // A world unit is 112.5 pixels on the reference screen.
     EXPECT_NEAR(focus.focusTrs->Size().x, 152.5f, 0.01f);
     EXPECT_NEAR(focus.focusTrs->Size().y, 96.25f, 0.01f);
+}
+
+/// Through the first mission as the hand asks, up to its result.
+void WinTheFirstMission(const Driver& player) {
+    for (int hint = 0; hint < kRoadSteps; ++hint) {
+        player.Until([] { return ShownHint() || Sight::Reaches("continueBtn"); }, "a hint or the result");
+        if (Sight::Reaches("continueBtn")) return;
+        FollowHint(player);
+    }
+    ADD_FAILURE() << "no result after " << kRoadSteps << " hints";
+}
+
+struct PopupRace {
+    const char* opener;  ///< the button that opens the popup
+    float delay;         ///< seconds from the result's Continue to the tap on it
+
+    friend std::ostream& operator<<(std::ostream& out, const PopupRace& race) {
+        return out << race.opener << " after " << race.delay << " s";
+    }
+};
+
+/// A popup opened at home as the hero's tutorial begins, the moment the result has closed or a little later.
+class TutorialPopupRaceTest : public TutorialTest, public testing::WithParamInterface<PopupRace> {};
+
+TEST_P(TutorialPopupRaceTest, APopupOpenedAsAStepBeginsClosesAndTheHandThenLeadsOn) {
+    Launch();
+    WinTheFirstMission(player);
+    player.Tap("continueBtn");
+    Wait(GetParam().delay);
+    // At once, or as soon as the home screen lets it be tapped, but before the step's spotlight.
+    player.Until([] { return Sight::Reaches(GetParam().opener) || ShownHint(); }, GetParam().opener);
+    ASSERT_FALSE(ShownHint()) << "the race is lost before it begins";
+    player.Tap(GetParam().opener);
+    Wait(1.5f);
+    EXPECT_FALSE(ShownHint()) << "the hand points under the popup";
+    player.Tap("closeBtn");
+    FinishRoad();
+    EXPECT_EQ(FirstHeroLevel(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, TutorialPopupRaceTest,
+                         testing::Values(PopupRace{"questBtn", 0}, PopupRace{"questBtn", 0.3f},
+                                         PopupRace{"questBtn", 0.35f}, PopupRace{"questBtn", 0.4f},
+                                         PopupRace{"settingBtn", 0}, PopupRace{"settingBtn", 0.3f},
+                                         PopupRace{"settingBtn", 0.35f}, PopupRace{"settingBtn", 0.4f}),
+                         [](const testing::TestParamInfo<PopupRace>& info) {
+                             return fmt::format("{}_after_{}ms", info.param.opener,
+                                                static_cast<int>(info.param.delay * 1000));
+                         });
+
+/// The quests' Go starts a battle from home while the hero's tutorial waits for its popup to close.
+TEST_F(TutorialTest, ABattleBegunFromAQuestPutsTheHerosTutorialOffUntilItsEnd) {
+    Launch();
+    WinTheFirstMission(player);
+    player.Tap("continueBtn");
+    player.Tap("questBtn");
+    player.Tap("doingBtn");
+    player.Until([] { return BattleController::StateBattle() != BattleState::None; }, "the quest's battle");
+    Wait(2);
+    EXPECT_TRUE(ShowsNothing()) << "in the quest's battle";
+    PlayBattle(player, true);
+    EXPECT_TRUE(ShowsNothing()) << "over the result";
+    FinishRoad();
+    EXPECT_EQ(FirstHeroLevel(), 1);
+}
+
+/// The first mission lost: its tutorial waits for the next try, which the home screen's Battle starts.
+TEST_F(TutorialTest, AFirstMissionLostLeadsHomeAndTheNextTryIsLedThroughIt) {
+    Launch();
+    FollowHint(player);
+    FollowHint(player);
+    player.Until([] { return BattleController::StateBattle() == BattleState::Fight; }, "the first fight");
+    BattleController::Instance().CurrentCastle()->TakenDamage(1e9f, nullptr);
+    player.Until([] { return Sight::Shows("Defeat"); }, "the result");
+    player.Tap("continueBtn");
+    player.Until([] { return Sight::Reaches("fightBtn"); }, "the home screen's Battle");
+    EXPECT_TRUE(ShowsNothing()) << "at home";
+    player.Tap("fightBtn");
+    // The tutorials come a wave later than on the first try: the hand leads the first two waves, and the third is
+    // the player's own.
+    PlayOnToAResult(player);
+    EXPECT_TRUE(Sight::Shows("Victory!"));
+    FinishRoad();
+    EXPECT_NE(PlayerModel::ProgressData().CurrentAmount(), 0) << "the first mission was lost again";
+    EXPECT_EQ(FirstHeroLevel(), 1);
+}
+
+/// In the first mission's last shop the hand points at Reroll, and then at Fight. A player short of gold for the reroll
+/// is offered gems for it in a popup, which the Fight step's spotlight must not cover.
+TEST_F(TutorialTest, APopupThatTheSpotlitButtonOpensClosesBeforeTheNextSpotlight) {
+    Launch();
+    player.Until([] { return ShownHint().has_value(); }, "the first hand");
+    const auto isOnReroll = [] {
+        const SOBaseTutorialStep* step = Tutorial().CurrentStep();
+        return step && step->destinationFocus == DestinationType::RerollBtn && ShownHint();
+    };
+    for (int hint = 0; hint < kRoadSteps && !isOnReroll(); ++hint) {
+        FollowHint(player);
+        player.Until([] { return ShownHint().has_value(); }, "the next hint");
+    }
+    ASSERT_TRUE(isOnReroll());
+    PlayerModel::PlayerGoldCoin().SetValue(0);
+    FollowHint(player);
+    player.Until([] { return Sight::Shows("Need more gold?"); }, "the gold's popup");
+    Wait(1.5f);
+    EXPECT_FALSE(ShownHint()) << "the hand points under the popup";
+    player.Tap("closeBtn");
+    FinishRoad();
+    EXPECT_EQ(FirstHeroLevel(), 1);
 }
 
 }  // namespace

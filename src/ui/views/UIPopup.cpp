@@ -21,6 +21,10 @@ const std::vector<Ref<UIPopup>>& UIPopup::ActivePopups() {
     return Listed();
 }
 
+bool UIPopup::IsPopupComing() {
+    return GetPopupData().IsAwaiting();
+}
+
 void UIPopup::CloseAllPopup() {
     for (const Ref<UIPopup>& popup : GetPopupData().Instances()) popup->OnClose(nullptr);
 }

@@ -19,6 +19,8 @@ public:
 
     /// Some popup is open or still closing.
     static bool IsPopupOn() { return !ActivePopups().empty(); }
+    /// Some popup has been asked for and opens once its template has loaded.
+    static bool IsPopupComing();
     /// Those that are open or still closing, in the order they were opened.
     static const std::vector<Ref<UIPopup>>& ActivePopups();
     static void CloseAllPopup();

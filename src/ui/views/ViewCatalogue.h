@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -52,6 +53,14 @@ public:
         if (!load.IsDone() && !_awaited.emplace(typeName).second) return;
         load.OnCompleted([this, typeName = std::string(typeName), use = std::move(use)](const Load& loaded) {
             if (View* view = FindOrMake(typeName, loaded.Result())) use(*view);
+        });
+    }
+
+    /// A request waits for its class's template, and its view will open once that has loaded.
+    bool IsAwaiting() const {
+        return std::ranges::any_of(_awaited, [this](const std::string& typeName) {
+            const auto load = _cacheOperators.find(typeName);
+            return load != _cacheOperators.end() && !load->second.IsDone();
         });
     }
 
