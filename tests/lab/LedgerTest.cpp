@@ -40,6 +40,11 @@ TEST_F(LedgerTest, EachPriceGoesWithWhatItBoughtAndEachWinWithItsReward) {
     const float upgrade = Hero().GetCost(kLevel);
     const std::string unlock = LaterHero().KeyUnlock();
     const float unlocking = LaterHero().BaseCostUnlock();
+    const int waves = SOCampaign::Instance()->AmountWave(start.map, start.Mission());
+    ASSERT_GT(waves, 1);
+    const auto lost = [&](int cleared) {
+        return SOBattleData::Instance()->GetRewardBattle(start.campaign, cleared, false);
+    };
 
     using Step = std::function<void(Ledger&)>;
     const auto pay = [](std::string currency, double amount) {
@@ -61,7 +66,8 @@ TEST_F(LedgerTest, EachPriceGoesWithWhatItBoughtAndEachWinWithItsReward) {
          both(both(won, pay("GreenCoin", -reward.greenCoins)),
               both(pay("DiamondCoin", -reward.diamonds), pay("Gem", -reward.gems))),
          nullptr},
-        {"a loss's reward", pay("DiamondCoin", -12), nullptr},
+        {"a loss's reward", pay("DiamondCoin", -lost(waves - 1).diamonds), nullptr},
+        {"a loss paid for more waves than the mission has", pay("DiamondCoin", -lost(waves).diamonds), "from nowhere"},
         {"a quest's reward", both(claimed, pay(paid, -quest.rewardCount)), nullptr},
         {"a quest's reward twice", both(claimed, pay(paid, -2 * quest.rewardCount)), "from nowhere"},
         {"diamonds from nowhere", pay("DiamondCoin", -13), "from nowhere"},
@@ -99,6 +105,51 @@ TEST_F(LedgerTest, EachPriceGoesWithWhatItBoughtAndEachWinWithItsReward) {
         }
     }
     EXPECT_EQ(Ledger::FromValue(start.ToValue()), start);
+}
+
+/// The campaign unlocks a hero by itself once the map and the mission each reach the hero's, compared apart: on a later
+/// map the hero of a late mission waits for that mission again, and until then it is bought.
+TEST_F(LedgerTest, AnUnlockIsFreeExactlyWhereTheGameUnlocksTheHeroByItself) {
+    const SOCampaign& campaign = *SOCampaign::Instance();
+    const UnitPlayerInfo* hero = nullptr;
+    for (const SOUnitPlayerHexa* each : SOPlayerData::Instance()->unitInfos) {
+        const UnitPlayerInfo& info = each->unitPlayerInfo;
+        if (!hero && info.missionUnlock > 1 &&
+            info.missionUnlock <= campaign.GetPerLoopThemeEnemy(info.levelUnlock + 1)) {
+            hero = &info;
+        }
+    }
+    ASSERT_TRUE(hero) << "no hero of a late mission that a later map also has";
+    const int map = hero->levelUnlock;
+    const int mission = hero->missionUnlock;
+    const struct {
+        int map;
+        int mission;
+        bool isPaid;
+        const char* fault;
+    } rows[] = {
+        {map + 1, mission - 1, true, nullptr}, {map + 1, mission - 1, false, "took"},
+        {map, mission - 1, false, "took"},     {map, mission, false, nullptr},
+        {map, mission, true, "for nothing"},   {map + 1, mission, false, nullptr},
+    };
+    for (const auto& row : rows) {
+        Ledger before = *Ledger::Saved();
+        before.map = row.map;
+        before.campaign = campaign.Position(row.map, row.mission);
+        before.currencies["DiamondCoin"] = 5000;
+        before.heroUnlocks[hero->KeyUnlock()] = false;
+        Ledger after = before;
+        after.heroUnlocks[hero->KeyUnlock()] = true;
+        if (row.isPaid) after.currencies["DiamondCoin"] -= hero->BaseCostUnlock();
+        const std::optional<std::string> found = FaultInStep(before, after);
+        const std::string name =
+            fmt::format("map {}, mission {}, {}", row.map, row.mission, row.isPaid ? "paid" : "free");
+        if (!row.fault) {
+            EXPECT_EQ(found, std::nullopt) << name;
+        } else {
+            EXPECT_THAT(found.value_or(""), HasSubstr(row.fault)) << name;
+        }
+    }
 }
 
 TEST_F(LedgerTest, AWinOnAMapLeftBehindPaysWithoutMovingTheCampaign) {

@@ -48,9 +48,11 @@ double DiamondsSpent(const Ledger& before, const Ledger& after, std::string& pro
         const bool was = before.heroUnlocks.contains(key) && before.heroUnlocks.at(key);
         if (was && !unlocked) problem = fmt::format("{} was locked again", key);
         if (!hero || was || !unlocked) continue;
-        // The campaign unlocks a hero for nothing once it reaches the hero's mission.
-        const int freeAt = SOCampaign::Instance()->Position(hero->levelUnlock, hero->missionUnlock);
-        if (after.campaign < freeAt) spent += hero->BaseCostUnlock();
+        // The campaign unlocks a hero for nothing where it has come far enough by the game's own rule. A step that
+        // holds a win may have saved the flag on either side of it.
+        if (!hero->IsReachedAt(before.map, before.Mission()) && !hero->IsReachedAt(after.map, after.Mission())) {
+            spent += hero->BaseCostUnlock();
+        }
     }
     return spent;
 }
@@ -105,6 +107,10 @@ std::optional<Ledger> Ledger::Saved() {
         ledger.quests[quest->questId] = {progress.currentProgress, progress.isCollected};
     }
     return ledger;
+}
+
+int Ledger::Mission() const {
+    return campaign - SOCampaign::Instance()->Position(map, 0);
 }
 
 Ledger Ledger::FromValue(const Value& value) {
@@ -171,9 +177,8 @@ std::optional<std::string> FaultInStep(const Ledger& before, const Ledger& after
         // current: ask for it as of then.
         PlayerProgressData& progress = PlayerModel::ProgressData();
         const PlayerProgressData now = progress;
-        const SOCampaign& campaign = *SOCampaign::Instance();
         progress.CurrentLevel = before.map;
-        progress.CurrentMission = before.campaign - campaign.Position(before.map, 0);
+        progress.CurrentMission = before.Mission();
         const BattleReward reward = SOBattleData::Instance()->GetRewardBattle(level, 0, true);
         progress = now;
         if (!Same(diamonds, reward.diamonds) || !Same(gems, reward.gems) || !Same(green, reward.greenCoins)) {
@@ -198,19 +203,23 @@ std::optional<std::string> FaultInStep(const Ledger& before, const Ledger& after
     const auto pays = [&](const BattleReward& reward) {
         return Same(diamonds, reward.diamonds) && Same(gems, reward.gems) && Same(green, reward.greenCoins);
     };
-    // A lost battle pays 10 diamonds a level and 2 a wave cleared, and a green coin a level.
-    const auto lostAt = [&](int played) {
-        const double waves = (diamonds - 10 * played) / 2;
-        return waves >= 0 && Same(waves, std::round(waves)) &&
-               pays({.diamonds = static_cast<int>(diamonds), .greenCoins = played, .gems = 0});
+    const SOCampaign& campaign = *SOCampaign::Instance();
+    const SOBattleData& battle = *SOBattleData::Instance();
+    // A lost battle pays for the waves that it cleared before the one that was lost.
+    const auto lostAt = [&](int map, int mission) {
+        for (int cleared = 0; cleared < campaign.AmountWave(map, mission); ++cleared) {
+            if (pays(battle.GetRewardBattle(campaign.Position(map, mission), cleared, false))) return true;
+        }
+        return false;
     };
-    if (lostAt(level)) return std::nullopt;
+    if (lostAt(before.map, before.Mission())) return std::nullopt;
     // The quests send the player to the first map, to its last mission once it is behind: a win there moves the
     // campaign no further, but it pays.
-    const SOCampaign& campaign = *SOCampaign::Instance();
     for (int map = 0; map < before.map; ++map) {
-        const int played = campaign.Position(map, campaign.GetPerLoopThemeEnemy(map));
-        if (lostAt(played) || pays(SOBattleData::Instance()->GetRewardBattle(played, 0, true))) return std::nullopt;
+        const int last = campaign.GetPerLoopThemeEnemy(map);
+        if (lostAt(map, last) || pays(battle.GetRewardBattle(campaign.Position(map, last), 0, true))) {
+            return std::nullopt;
+        }
     }
     return fmt::format("{} diamonds, {} gems and {} green coins came from nowhere at mission {}", diamonds, gems, green,
                        level);

@@ -29,6 +29,8 @@ struct Ledger {
 
     /// As the current runtime's save holds it now; none while the game's data is still loading.
     static std::optional<Ledger> Saved();
+    /// The mission's index in its map. Needs the game's data loaded.
+    int Mission() const;
     static Ledger FromValue(const Value& value);
     Value ToValue() const;
 

@@ -45,8 +45,7 @@ int UnitPlayerInfo::Tier() const {
 bool UnitPlayerInfo::IsUnlock() const {
     if (LocalStorageUtils::GetBoolean(KeyUnlock())) return true;
     const PlayerProgressData& progress = PlayerModel::ProgressData();
-    // The map and the mission are each compared on their own: a hero of mission 2 waits for mission 2 of every map.
-    const bool reached = progress.CurrentLevel >= levelUnlock && progress.CurrentMission >= missionUnlock;
+    const bool reached = IsReachedAt(progress.CurrentLevel, progress.CurrentMission);
     if (reached) Unlock();
     return reached;
 }

@@ -47,6 +47,9 @@ public:
 
     /// Saves the flag once the campaign has come far enough.
     bool IsUnlock() const;
+    /// The campaign has come far enough at that map and mission, each compared on its own: a hero of mission 2 waits
+    /// for mission 2 of every map.
+    bool IsReachedAt(int map, int mission) const { return map >= levelUnlock && mission >= missionUnlock; }
     void Unlock() const;
     int BaseCostUnlock() const { return baseCostUnlock; }
 
