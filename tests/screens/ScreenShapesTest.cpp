@@ -55,14 +55,19 @@ TEST_P(ScreenShapesTest, TheShopAndTheFightLeaveNoEmptyBandBelowTheBoard) {
     const Rect safe = device.SafeArea();
     const Rect fight = OnScreen(shop.fightBtn->GetRect());
     const Rect reroll = OnScreen(shop.rerollBtn->GetRect());
-    float offersBottom = safe.max.y;
-    for (const SlotShopItem* slot : shop.slotShopItems)
-        offersBottom = std::min(offersBottom, OnScreen(slot->GetRect()).min.y);
+    // An offer's price hangs below its card.
+    float cardsBottom = safe.max.y;
+    float pricesBottom = safe.max.y;
+    for (const SlotShopItem* slot : shop.slotShopItems) {
+        cardsBottom = std::min(cardsBottom, OnScreen(slot->GetRect()).min.y);
+        if (slot->viewPrice->GetObject().IsActive())
+            pricesBottom = std::min(pricesBottom, OnScreen(slot->viewPrice->GetRect()).min.y);
+    }
     for (const Rect& button : {fight, reroll})
         EXPECT_EQ(Intersection(button, safe), button) << "a button off the safe area";
-    const float between = offersBottom - fight.max.y;
+    const float between = cardsBottom - fight.max.y;
     const float below = fight.min.y - safe.min.y;
-    EXPECT_GT(between, 0) << "the buttons run into the offers";
+    EXPECT_GE(pricesBottom - fight.max.y, 10 * unit) << "the buttons run into the offers' prices";
     EXPECT_LT(below, std::max(1.5f * between, 40 * unit)) << "an empty band under the shop's buttons";
 
     Muster(player);
@@ -80,7 +85,8 @@ TEST_P(ScreenShapesTest, TheShopAndTheFightLeaveNoEmptyBandBelowTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
                          testing::Values(Shape{{1080, 2160}}, Shape{{540, 1080}}, Shape{{1080, 2400}},
-                                         Shape{{1080, 2520}}, Shape{{1536, 2048}}, Shape{{1080, 2400}, 120, 60}),
+                                         Shape{{1080, 2520}}, Shape{{1536, 2048}}, Shape{{1080, 2400}, 120, 60},
+                                         Shape{{1170, 2532}, 141, 102}),
                          [](const testing::TestParamInfo<Shape>& info) {
                              const Shape& shape = info.param;
                              return fmt::format("{}x{}_insets{}_{}", shape.size.x, shape.size.y, shape.insetTop,
