@@ -226,6 +226,24 @@ TEST_F(ScreensTest, TheGaugeCountsEnemiesOnly) {
     EXPECT_NEAR(gauge.FillAmount() - later, 1.0f / SOCampaign::Instance()->GetTotalEnemiesInWave(1), 1e-5);
 }
 
+/// Enemies come in at the top of the lane, just under the wave's count and gauge.
+TEST_F(ScreensTest, TheWavesCountAndGaugeStandOverTheLaneAndNothingShowsThroughTheGauge) {
+    GoHome();
+    player.Tap("fightBtn");
+    Muster(player);
+    player.Tap("fightBtn");
+    player.Until([] { return !BattleController::EnemyUnits().empty(); }, "an enemy");
+    const BattleScreen& screen = *Scenes::FindFirst<BattleScreen>();
+    const int lane = BattleController::EnemyUnits().front()->GetObject().Layer();
+    for (const Component* part : {static_cast<const Component*>(screen.waveText.Get()),
+                                  static_cast<const Component*>(screen.waveProgressImage.Get())}) {
+        EXPECT_GT(Camera::Seeing(part->GetObject().Layer())->Depth(), Camera::Seeing(lane)->Depth())
+            << part->GetObject().Name() << " is drawn before the lane";
+    }
+    const Image& groove = *screen.waveProgressImage->GetTransform().Parent()->GetObject().GetComponent<Image>();
+    for (const float across : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) EXPECT_EQ(groove.GetSprite()->AlphaAt({across, 0.5f}), 1);
+}
+
 /// Seen from a battle's root, as the scene lays it out: the board's tray or the earth round it, or the battlefield's
 /// soil.
 static const SpriteRenderer& Ground(const Component& root, std::string_view name) {
