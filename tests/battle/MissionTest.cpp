@@ -4,10 +4,13 @@
 #include "battle/CameraController.h"
 #include "battle/SODefeatEnemyQuest.h"
 #include "battle/feedback/DamageTextTween.h"
+#include "battle/feedback/HealthBar.h"
 #include "data/TimeController.h"
 #include "data/model/PlayerModel.h"
 #include "engine/canvas/WorldText.h"
 #include "engine/flow/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 
 namespace tuskwatch {
 namespace {
@@ -237,6 +240,36 @@ TEST_F(MissionTest, TheCameraFitsTheScreenAndGlidesBetweenBoardAndFight) {
         Wait(0.6f);
         EXPECT_NEAR(view.Position().y, controller.posWaitBattle->Position().y - screen.offsetY, 1e-4);
     }
+}
+
+/// Soldiers leave the board through the gate, right over the castle's bar, and enemies strike the castle there.
+TEST_F(MissionTest, NothingInTheFieldIsDrawnOverTheCastlesBar) {
+    BeginMission(1);
+    BaseCastle& castle = *Battle().CurrentCastle();
+    castle.TakenDamage(1, nullptr);
+    const Transform& bar = castle.healthBar->GetTransform();
+    const std::vector<Renderer*> parts = bar.GetObject().GetComponentsInChildren<Renderer>();
+    SortKey lowest = parts.front()->GetSortKey();
+    for (const Renderer* part : parts) lowest = std::min(lowest, part->GetSortKey());
+    const auto isPart = [&](const Renderer& renderer) { return std::ranges::count(parts, &renderer) > 0; };
+
+    std::set<std::string> over;
+    int crossed = 0;
+    BattleController::SetStateBattle(BattleState::Fight);
+    for (int frame = 0; frame < 600 && BattleController::IsFighting(); ++frame, Frames()) {
+        if (frame % 15 == 0) Soldier(frame % 30 == 0 ? "archer" : "clubber", {frame % 7 - 3.0f, -2});
+        const Rect box = parts.front()->Bounds().value();
+        for (const Renderer* renderer : Scenes::FindAll<Renderer>()) {
+            if (!renderer->IsRunning() || isPart(*renderer) || renderer->GetObject().Layer() != bar.GetObject().Layer())
+                continue;
+            const std::optional<Rect> drawn = renderer->Bounds();
+            if (drawn && !Overlap(*drawn, box)) continue;
+            crossed += renderer->GetObject().GetComponentInParent<BaseCharacter>() != nullptr;
+            if (renderer->GetSortKey() > lowest) over.insert(renderer->GetObject().Name());
+        }
+    }
+    EXPECT_GT(crossed, 0) << "no soldier came near the bar";
+    EXPECT_THAT(over, testing::IsEmpty());
 }
 
 }  // namespace
