@@ -69,10 +69,16 @@ void TutorialController::StartDue(bool isInBattle) {
     SOTutorialType* due = SOTutorial::Instance()->Due();
     if (due && due->IsInBattle() == isInBattle) return StartTutorial(*due);
     if (_tutorialRoutine.IsRunning() && SOTutorial::Tutorials().at(_currentTutType)->IsInBattle() != isInBattle) {
-        _tutorialRoutine.Stop();
-        MakeCompleteStep();
-        _currentStep = nullptr;
+        PutAway();
     }
+}
+
+void TutorialController::PutAway() {
+    _tutorialRoutine.Stop();
+    MakeCompleteStep();
+    Hide(*focusItem);
+    _itemTargets.clear();
+    _currentStep = nullptr;
 }
 
 void TutorialController::StartTutorial(SOTutorialType& tutorial) {
@@ -90,8 +96,11 @@ void TutorialController::CheckAllTutDone() {
 }
 
 Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
+    // The shop rolls a few frames into a battle, meanwhile perhaps, and offers the items of the step that is current.
+    if (!tutorial->stepInfos.empty()) _currentStep = tutorial->stepInfos.front();
     co_await Until(IsClearOfPopups);
     for (SOBaseTutorialStep* step : tutorial->stepInfos) {
+        if (!step) throw std::out_of_range("step");
         _currentStep = step;
         co_await NextFrame{};
         PlaceTalkBox(*step);
@@ -110,7 +119,9 @@ Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
             // The shop's buttons wait for the popups too, so that neither is tapped before the spotlight is on it.
             if (!IsClearOfPopups()) co_await Until(IsClearOfPopups);
             ShowShopButtons(world->activeFightBtn, world->activeRerollBtn);
-            co_await Until([step] { return step->CheckPoint() && IsClearOfPopups(); });
+            // The shown button is an anchor at once, and the spotlight comes with it.
+            const auto isReady = [step] { return step->CheckPoint() && IsClearOfPopups(); };
+            if (!isReady()) co_await Until(isReady);
             focusItem->ShowViewUiWord(FirstDestination(*step), *step, !world->isUseOnlyHand);
             co_await Until([step] { return step->Complete(); });
         } else {

@@ -91,6 +91,8 @@ private:
 
     /// At the end of a battle, a tutorial of either kind.
     void StartDue(bool isInBattle);
+    /// Ends the run where it is, with all that it showed.
+    void PutAway();
     void StopDragDrop();
     SOGridTutorial* CurrentGridStep() const;
     static LayoutRect& FirstDestination(const SOBaseTutorialStep& step);

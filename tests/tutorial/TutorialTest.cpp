@@ -567,26 +567,57 @@ TEST_F(TutorialTest, ABattleBegunFromAQuestPutsTheHerosTutorialOffUntilItsEnd) {
     EXPECT_EQ(FirstHeroLevel(), 1);
 }
 
-/// The first mission lost: its tutorial waits for the next try, which the home screen's Battle starts.
-TEST_F(TutorialTest, AFirstMissionLostLeadsHomeAndTheNextTryIsLedThroughIt) {
+struct SecondTry {
+    int lostWave;       ///< the wave in which the castle falls
+    bool isFromAQuest;  ///< begun by a quest's Go rather than by the home screen's Battle
+
+    friend std::ostream& operator<<(std::ostream& out, const SecondTry& next) {
+        return out << "lost in wave " << next.lostWave << (next.isFromAQuest ? ", from a quest" : "");
+    }
+};
+
+/// The first mission lost: its tutorial waits for the next try, which the home screen's Battle or a quest's Go begins.
+class TutorialSecondTryTest : public TutorialTest, public testing::WithParamInterface<SecondTry> {};
+
+TEST_P(TutorialSecondTryTest, AFirstMissionLostLeadsHomeAndTheNextTryIsLedThroughIt) {
     Launch();
-    FollowHint(player);
-    FollowHint(player);
-    player.Until([] { return BattleController::StateBattle() == BattleState::Fight; }, "the first fight");
+    for (int wave = 1; wave <= GetParam().lostWave; ++wave) {
+        player.Until([] { return ShownHint().has_value(); }, "the wave's hand");
+        while (BattleController::StateBattle() != BattleState::Fight) {
+            FollowHint(player);
+            player.Until([] { return ShownHint() || BattleController::StateBattle() == BattleState::Fight; },
+                         "the next hint or the fight");
+        }
+        if (wave < GetParam().lostWave) {
+            player.Until([] { return BattleController::StateBattle() != BattleState::Fight; }, "the end of the fight");
+        }
+    }
     BattleController::Instance().CurrentCastle()->TakenDamage(1e9f, nullptr);
     player.Until([] { return Sight::Shows("Defeat"); }, "the result");
     player.Tap("continueBtn");
     player.Until([] { return Sight::Reaches("fightBtn"); }, "the home screen's Battle");
     EXPECT_TRUE(ShowsNothing()) << "at home";
-    player.Tap("fightBtn");
-    // The tutorials come a wave later than on the first try: the hand leads the first two waves, and the third is
-    // the player's own.
+    if (GetParam().isFromAQuest) {
+        player.Tap("questBtn");
+        player.Tap("doingBtn");
+    } else {
+        player.Tap("fightBtn");
+    }
+    // The tutorials come later than on the first try, and the last wave is the player's own.
     PlayOnToAResult(player);
     EXPECT_TRUE(Sight::Shows("Victory!"));
     FinishRoad();
     EXPECT_NE(PlayerModel::ProgressData().CurrentAmount(), 0) << "the first mission was lost again";
     EXPECT_EQ(FirstHeroLevel(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Losses, TutorialSecondTryTest,
+                         testing::Values(SecondTry{1, false}, SecondTry{1, true}, SecondTry{2, false},
+                                         SecondTry{2, true}),
+                         [](const testing::TestParamInfo<SecondTry>& info) {
+                             return fmt::format("lost_in_wave_{}{}", info.param.lostWave,
+                                                info.param.isFromAQuest ? "_from_a_quest" : "");
+                         });
 
 /// In the first mission's last shop the hand points at Reroll, and then at Fight. A player short of gold for the reroll
 /// is offered gems for it in a popup, which the Fight step's spotlight must not cover.

@@ -4,6 +4,8 @@
 #include "battle/BattleController.h"
 #include "core/extension/Visibility.h"
 #include "core/extension/Waits.h"
+#include "data/model/PlayerModel.h"
+#include "data/player/SOPlayerData.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/flow/Tween.h"
 #include "engine/scene/Fields.h"
@@ -32,7 +34,13 @@ void UIManager::ChangeViews(const ViewWithButton& tab) {
 
 void UIManager::GotoBattle() {
     ChangeViews(tabs.at(kHomeTab));
-    GameExtension::WaitNewFrame(this, [] { BattleController::Instance().BeginStartBattle(0); });
+    GameExtension::WaitNewFrame(this, [] {
+        // The first mission, not won yet, is the tutorial's, which asks for what its own starting gold buys.
+        if (PlayerModel::ProgressData().CurrentAmount() == 0) {
+            PlayerModel::PlayerGoldCoin().SetValue(static_cast<float>(SOPlayerData::Instance()->GetGoldBegin()));
+        }
+        BattleController::Instance().BeginStartBattle(0);
+    });
 }
 
 void UIManager::Describe(Fields& fields) {
