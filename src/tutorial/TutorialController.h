@@ -89,7 +89,7 @@ private:
         Vec2 to;
     };
 
-    /// At the end of a battle, a tutorial of either kind.
+    /// The tutorial that is due, if it belongs in a battle or at home as `isInBattle` says.
     void StartDue(bool isInBattle);
     /// Ends the run where it is, with all that it showed.
     void PutAway();
