@@ -38,6 +38,11 @@ bool IsClearOfPopups() {
     return !UIPopup::IsPopupOn() && !UIPopup::IsPopupComing();
 }
 
+/// Ends at once when `ready` holds already, else in the first frame in which it does.
+Routine WhenReady(std::function<bool()> ready) {
+    if (!ready()) co_await Until(std::move(ready));
+}
+
 std::string WithLineBreaks(std::string text) {
     for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
     return text;
@@ -117,11 +122,10 @@ Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
         } else if (const auto* world = dynamic_cast<SOUIWorldTutorial*>(step)) {
             Hide(*blockClickUI);
             // The shop's buttons wait for the popups too, so that neither is tapped before the spotlight is on it.
-            if (!IsClearOfPopups()) co_await Until(IsClearOfPopups);
+            co_await WhenReady(IsClearOfPopups);
             ShowShopButtons(world->activeFightBtn, world->activeRerollBtn);
             // The shown button is an anchor at once, and the spotlight comes with it.
-            const auto isReady = [step] { return step->CheckPoint() && IsClearOfPopups(); };
-            if (!isReady()) co_await Until(isReady);
+            co_await WhenReady([step] { return step->CheckPoint() && IsClearOfPopups(); });
             focusItem->ShowViewUiWord(FirstDestination(*step), *step, !world->isUseOnlyHand);
             co_await Until([step] { return step->Complete(); });
         } else {
@@ -135,7 +139,7 @@ Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
 }
 
 Routine TutorialController::IEGridStep(SOGridTutorial* step) {
-    if (!IsClearOfPopups()) co_await Until(IsClearOfPopups);
+    co_await WhenReady(IsClearOfPopups);
     Show(*blockClickUI);
     step->ResetStatus();
     if (step->isFree) {

@@ -235,10 +235,9 @@ TEST_F(ScreensTest, TheWavesCountAndGaugeStandOverTheLaneAndNothingShowsThroughT
     player.Until([] { return !BattleController::EnemyUnits().empty(); }, "an enemy");
     const BattleScreen& screen = *Scenes::FindFirst<BattleScreen>();
     const int lane = BattleController::EnemyUnits().front()->GetObject().Layer();
-    for (const Component* part : {static_cast<const Component*>(screen.waveText.Get()),
-                                  static_cast<const Component*>(screen.waveProgressImage.Get())}) {
-        EXPECT_GT(Camera::Seeing(part->GetObject().Layer())->Depth(), Camera::Seeing(lane)->Depth())
-            << part->GetObject().Name() << " is drawn before the lane";
+    for (const Object* part : {&screen.waveText->GetObject(), &screen.waveProgressImage->GetObject()}) {
+        EXPECT_GT(Camera::Seeing(part->Layer())->Depth(), Camera::Seeing(lane)->Depth())
+            << part->Name() << " is drawn before the lane";
     }
     const Image& groove = *screen.waveProgressImage->GetTransform().Parent()->GetObject().GetComponent<Image>();
     for (const float across : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) EXPECT_EQ(groove.GetSprite()->AlphaAt({across, 0.5f}), 1);
