@@ -38,11 +38,6 @@ bool IsClearOfPopups() {
     return !UIPopup::IsPopupOn() && !UIPopup::IsPopupComing();
 }
 
-/// Ends at once when `ready` holds already, else in the first frame in which it does.
-Routine WhenReady(std::function<bool()> ready) {
-    if (!ready()) co_await Until(std::move(ready));
-}
-
 std::string WithLineBreaks(std::string text) {
     for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
     return text;
@@ -109,23 +104,21 @@ Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
         _currentStep = step;
         co_await NextFrame{};
         PlaceTalkBox(*step);
-        RunRevealText(step->destinationTalk, step->isTalk);
         if (SOGridTutorial* grid = CurrentGridStep()) {
             co_await IEGridStep(grid);
             if (grid->isFree) continue;
         } else if (dynamic_cast<SOUITutorial*>(step)) {
-            // A popup opened since the step began, as the talk box came up, is closed first.
-            co_await Until([step] { return step->CheckPoint() && IsClearOfPopups(); });
+            co_await IEClearOfPopups(step, [step] { return step->CheckPoint(); });
             Hide(*blockClickUI);
             focusItem->ShowViewNormal(FirstDestination(*step), *step, false);
             co_await Until([step] { return step->Complete(); });
         } else if (const auto* world = dynamic_cast<SOUIWorldTutorial*>(step)) {
             Hide(*blockClickUI);
             // The shop's buttons wait for the popups too, so that neither is tapped before the spotlight is on it.
-            co_await WhenReady(IsClearOfPopups);
+            co_await IEClearOfPopups(step, [] { return true; });
             ShowShopButtons(world->activeFightBtn, world->activeRerollBtn);
             // The shown button is an anchor at once, and the spotlight comes with it.
-            co_await WhenReady([step] { return step->CheckPoint() && IsClearOfPopups(); });
+            co_await IEClearOfPopups(step, [step] { return step->CheckPoint(); });
             focusItem->ShowViewUiWord(FirstDestination(*step), *step, !world->isUseOnlyHand);
             co_await Until([step] { return step->Complete(); });
         } else {
@@ -138,8 +131,18 @@ Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
     CheckAllTutDone();
 }
 
+Routine TutorialController::IEClearOfPopups(const SOBaseTutorialStep* step, std::function<bool()> ready) {
+    for (;;) {
+        const bool isClear = IsClearOfPopups();
+        const bool talks = isClear && step->isTalk;
+        if (talks != boxDestinationTalk->IsActiveSelf()) RunRevealText(talks ? step->destinationTalk : "", talks);
+        if (isClear && ready()) co_return;
+        co_await NextFrame{};
+    }
+}
+
 Routine TutorialController::IEGridStep(SOGridTutorial* step) {
-    co_await WhenReady(IsClearOfPopups);
+    co_await IEClearOfPopups(step, [] { return true; });
     Show(*blockClickUI);
     step->ResetStatus();
     if (step->isFree) {

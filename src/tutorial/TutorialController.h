@@ -35,8 +35,9 @@ public:
     Ref<Text> destinationTalkTxt;
     Ref<Object> boxDestinationTalk;
 
-    /// A battle starts or a fight ends: starts the tutorial that is due, in place of whatever runs, if it belongs in a
-    /// battle. What the run in place showed stays until the new one changes it.
+    /// A battle starts or a fight ends. A due tutorial that belongs in a battle starts in place of whatever runs, and
+    /// what the replaced run showed stays until the new one changes it. Otherwise a run that belongs at home is put
+    /// away, and all that it showed is hidden.
     void CheckTutorial();
     /// From its first step, in place of whatever runs.
     void StartTutorial(SOTutorialType& tutorial);
@@ -98,6 +99,10 @@ private:
     static LayoutRect& FirstDestination(const SOBaseTutorialStep& step);
 
     Routine IERunTutorial(SOTutorialType* tutorial);
+    /// A step waits as a whole for the popups: while one is open, closing or on its way, its talk box is hidden, and
+    /// once none is, the box comes with its first words. Ends in the first frame in which `ready` holds too, at once
+    /// when all is ready already.
+    Routine IEClearOfPopups(const SOBaseTutorialStep* step, std::function<bool()> ready);
     Routine IEGridStep(SOGridTutorial* step);
     Routine IERevealText(std::string fullText);
 

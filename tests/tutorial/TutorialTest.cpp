@@ -183,6 +183,21 @@ protected:
         return titles;
     }
 
+    /// With a popup open over a step: nothing of the tutorial shows, not even the talk box, which would hide the
+    /// popup's bottom and pass taps on to it. Once the popup closes, the talk comes from its first words and the hand
+    /// with it.
+    void ExpectTheStepToWaitForThePopupToClose() {
+        const TutorialController& tutorial = Tutorial();
+        const auto showsAny = [&] { return ShownHint() || tutorial.boxDestinationTalk->IsActive(); };
+        EXPECT_FALSE(WaitUntil(showsAny, 1.5f)) << "the tutorial shows over the popup";
+        player.Tap("closeBtn");
+        ASSERT_TRUE(WaitUntil([&] { return tutorial.boxDestinationTalk->IsActive(); })) << "no talk once it closes";
+        const size_t typed = tutorial.destinationTalkTxt->GetText().size();
+        EXPECT_LT(typed, tutorial.CurrentStep()->destinationTalk.size() / 2) << "the talk goes on where it stood";
+        player.Until([] { return ShownHint().has_value(); }, "the hand once the popup has closed");
+        EXPECT_TRUE(tutorial.boxDestinationTalk->IsActive());
+    }
+
     bool checksTalkBox = false;
     int pricesSeen = 0;  ///< prices rising from the counters at the hints
 
@@ -534,9 +549,7 @@ TEST_P(TutorialPopupRaceTest, APopupOpenedAsAStepBeginsClosesAndTheHandThenLeads
     player.Until([] { return Sight::Reaches(GetParam().opener) || ShownHint(); }, GetParam().opener);
     ASSERT_FALSE(ShownHint()) << "the race is lost before it begins";
     player.Tap(GetParam().opener);
-    Wait(1.5f);
-    EXPECT_FALSE(ShownHint()) << "the hand points under the popup";
-    player.Tap("closeBtn");
+    ExpectTheStepToWaitForThePopupToClose();
     FinishRoad();
     EXPECT_EQ(FirstHeroLevel(), 1);
 }
@@ -636,9 +649,7 @@ TEST_F(TutorialTest, APopupThatTheSpotlitButtonOpensClosesBeforeTheNextSpotlight
     PlayerModel::PlayerGoldCoin().SetValue(0);
     FollowHint(player);
     player.Until([] { return Sight::Shows("Need more gold?"); }, "the gold's popup");
-    Wait(1.5f);
-    EXPECT_FALSE(ShownHint()) << "the hand points under the popup";
-    player.Tap("closeBtn");
+    ExpectTheStepToWaitForThePopupToClose();
     FinishRoad();
     EXPECT_EQ(FirstHeroLevel(), 1);
 }
