@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "battle/BattleController.h"
 #include "battle/CameraController.h"
 #include "board/grid/GridController.h"
@@ -57,17 +59,19 @@ TEST_P(ScreenShapesTest, TheShopAndTheFightLeaveNoEmptyBandBelowTheBoard) {
     const Rect reroll = OnScreen(shop.rerollBtn->GetRect());
     // An offer's price hangs below its card.
     float cardsBottom = safe.max.y;
-    float pricesBottom = safe.max.y;
+    std::optional<float> pricesBottom;
     for (const SlotShopItem* slot : shop.slotShopItems) {
         cardsBottom = std::min(cardsBottom, OnScreen(slot->GetRect()).min.y);
-        if (slot->viewPrice->GetObject().IsActive())
-            pricesBottom = std::min(pricesBottom, OnScreen(slot->viewPrice->GetRect()).min.y);
+        if (!slot->viewPrice->GetObject().IsActive()) continue;
+        const float bottom = OnScreen(slot->viewPrice->GetRect()).min.y;
+        pricesBottom = std::min(pricesBottom.value_or(bottom), bottom);
     }
     for (const Rect& button : {fight, reroll})
         EXPECT_EQ(Intersection(button, safe), button) << "a button off the safe area";
     const float between = cardsBottom - fight.max.y;
     const float below = fight.min.y - safe.min.y;
-    EXPECT_GE(pricesBottom - fight.max.y, 10 * unit) << "the buttons run into the offers' prices";
+    ASSERT_TRUE(pricesBottom) << "the shop shows no price";
+    EXPECT_GE(*pricesBottom - fight.max.y, 10 * unit) << "the buttons run into the offers' prices";
     EXPECT_LT(below, std::max(1.5f * between, 40 * unit)) << "an empty band under the shop's buttons";
 
     Muster(player);
