@@ -106,7 +106,8 @@ protected:
     }
 
     /// With the hand settled: every price that has just been paid rises where it can be read, the frame round the
-    /// spotlit target lies whole inside the safe area, and the hand leaves the target's label in sight.
+    /// spotlit target lies whole inside the safe area and round the target's label, and the hand leaves that label in
+    /// sight.
     void ExpectPricesFrameAndLabelInSight() {
         const TutorialController& tutorial = Tutorial();
         const auto screenRect = [](const Object& shown, const Rect& world) {
@@ -156,11 +157,15 @@ protected:
             if (glm::any(glm::lessThan(share, Vec2{0})) || glm::any(glm::greaterThan(share, Vec2{1}))) return false;
             return hand.GetSprite()->AlphaAt(share) > 0.5f;
         };
+        // The frame's band is the outer 20 units of its art: within it, a label would be cut.
+        const float unit = rim.Size().y / focus.rim->Size().y;
+        const Rect framed{rim.min + Vec2{20 * unit}, rim.max - Vec2{20 * unit}};
         int labels = 0;
         for (const Text* label : target->GetObject().GetComponentsInChildren<Text>()) {
             if (!label->IsRunning() || label->PlainText().empty()) continue;
             ++labels;
             const Rect at = glyphs(*label);
+            EXPECT_EQ(Intersection(at, framed), at) << "the frame runs through \"" << label->PlainText() << "\"";
             int covered = 0;
             for (float u = 0; u <= 1; u += 0.1f) {
                 for (float v = 0; v <= 1; v += 0.1f) covered += handCovers(glm::mix(at.min, at.max, Vec2{u, v}));
@@ -326,7 +331,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, TutorialRoadTest,
                          testing::Values(Screen{{1080, 2160}}, Screen{{1080, 2400}, 120, 60, 2},
                                          Screen{{1536, 2048}, 0, 0, 3}, Screen{{1080, 2160}, 0, 0, 4},
                                          Screen{{1080, 2160}, 0, 0, 5}, Screen{{1080, 2160}, 0, 0, 6},
-                                         Screen{{540, 1080}, 0, 0, 7}, Screen{{1080, 2520}, 0, 0, 8}),
+                                         Screen{{540, 1080}, 0, 0, 7}, Screen{{1080, 2520}, 0, 0, 8},
+                                         Screen{{1170, 2532}, 141, 102, 9}),
                          [](const testing::TestParamInfo<Screen>& info) {
                              const Screen& screen = info.param;
                              return fmt::format("{}x{}_insets{}_{}_seed{}", screen.size.x, screen.size.y,
