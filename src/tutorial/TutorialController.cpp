@@ -104,6 +104,8 @@ Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
         _currentStep = step;
         co_await NextFrame{};
         PlaceTalkBox(*step);
+        // The step's own talk, typed from its start, comes once no popup is in the way: in this frame when none is.
+        RunRevealText({}, false);
         if (SOGridTutorial* grid = CurrentGridStep()) {
             co_await IEGridStep(grid);
             if (grid->isFree) continue;

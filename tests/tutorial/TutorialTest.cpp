@@ -472,6 +472,20 @@ TEST_F(TutorialTest, TheTalkBoxComesUpWithItsFirstWordsRatherThanStandingEmpty) 
     EXPECT_EQ(look.Alpha(), 1);
 }
 
+/// A run started in place of one that is talking types the talk of its own first step.
+TEST_F(TutorialTest, ARunStartedOverATalkingOneTypesItsOwnTalk) {
+    Launch();
+    player.Until([] { return ShownHint().has_value(); }, "the first hand");
+    TutorialController& tutorial = Tutorial();
+    ASSERT_TRUE(tutorial.boxDestinationTalk->IsActive());
+    tutorial.Run();
+    Wait(3);
+    std::string talk = SOTutorial::Instance()->tutorials.back()->stepInfos.front()->destinationTalk;
+    talk.replace(talk.find("\\n"), 2, "\n");
+    EXPECT_TRUE(tutorial.boxDestinationTalk->IsActive());
+    EXPECT_EQ(tutorial.destinationTalkTxt->GetText(), talk);
+}
+
 /// The Fight button stands close to the screen's bottom edge, and its hole reaches past it.
 class SpotlightFrameTest : public TutorialTest, public testing::WithParamInterface<Screen> {};
 
