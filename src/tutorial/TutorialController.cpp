@@ -117,7 +117,7 @@ Routine TutorialController::IERunTutorial(SOTutorialType* tutorial) {
         } else if (const auto* world = dynamic_cast<SOUIWorldTutorial*>(step)) {
             Hide(*blockClickUI);
             // The shop's buttons wait for the popups too, so that neither is tapped before the spotlight is on it.
-            co_await IEClearOfPopups(step, [] { return true; });
+            co_await IEClearOfPopups(step);
             ShowShopButtons(world->activeFightBtn, world->activeRerollBtn);
             // The shown button is an anchor at once, and the spotlight comes with it.
             co_await IEClearOfPopups(step, [step] { return step->CheckPoint(); });
@@ -138,13 +138,13 @@ Routine TutorialController::IEClearOfPopups(const SOBaseTutorialStep* step, std:
         const bool isClear = IsClearOfPopups();
         const bool talks = isClear && step->isTalk;
         if (talks != boxDestinationTalk->IsActiveSelf()) RunRevealText(talks ? step->destinationTalk : "", talks);
-        if (isClear && ready()) co_return;
+        if (isClear && (!ready || ready())) co_return;
         co_await NextFrame{};
     }
 }
 
 Routine TutorialController::IEGridStep(SOGridTutorial* step) {
-    co_await IEClearOfPopups(step, [] { return true; });
+    co_await IEClearOfPopups(step);
     Show(*blockClickUI);
     step->ResetStatus();
     if (step->isFree) {

@@ -100,9 +100,9 @@ private:
 
     Routine IERunTutorial(SOTutorialType* tutorial);
     /// A step waits as a whole for the popups: while one is open, closing or on its way, its talk box is hidden, and
-    /// once none is, the box comes with its first words. Ends in the first frame in which `ready` holds too, at once
-    /// when all is ready already.
-    Routine IEClearOfPopups(const SOBaseTutorialStep* step, std::function<bool()> ready);
+    /// once none is, the box comes with its first words. Ends in the first frame in which `ready`, if given, holds too,
+    /// at once when all is ready already.
+    Routine IEClearOfPopups(const SOBaseTutorialStep* step, std::function<bool()> ready = {});
     Routine IEGridStep(SOGridTutorial* step);
     Routine IERevealText(std::string fullText);
 
